@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Release plug-in, installs it into ~/.vst/ and renders
+# a short demo through it with the test host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --target Tidewheel_VST vsthost
+
+plugin="$(find build -path '*VST*' -name 'Tidewheel.so' -print -quit)"
+[ -n "$plugin" ] || { echo "build-and-run: the built Tidewheel.so was not found" >&2; exit 1; }
+mkdir -p "$HOME/.vst"
+cp "$plugin" "$HOME/.vst/Tidewheel.so"
+echo "installed $HOME/.vst/Tidewheel.so"
+
+mkdir -p out
+host="$(find build -type f -name vsthost -perm -u+x -print -quit)"
+"$host" render "$HOME/.vst/Tidewheel.so" --signal sine:220:0.5 --seconds 4 --rate 44100 \
+    --bpm 120 --out out/demo.wav

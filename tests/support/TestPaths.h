@@ -1,0 +1,11 @@
+// Where the tests find the built plug-in, the test host and the source tree.
+#pragma once
+
+namespace testpaths
+{
+
+inline const char* plugin() { return TW_PLUGIN_PATH; }
+inline const char* vsthost() { return TW_VSTHOST_PATH; }
+inline const char* sourceDir() { return TW_SOURCE_DIR; }
+
+} // namespace testpaths

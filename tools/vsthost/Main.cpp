@@ -1,0 +1,28 @@
+// vsthost: renders audio through a VST 2 plug-in and inspects it, from the command line.
+#include "CommandLine.h"
+
+#include <juce_events/juce_events.h>
+
+namespace
+{
+
+// JUCE's hosting logs every plug-in load; the host's output is its own lines only.
+class QuietLogger : public juce::Logger
+{
+    void logMessage (const juce::String&) override {}
+};
+
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    QuietLogger quiet;
+    juce::Logger::setCurrentLogger (&quiet);
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+    const int exitCode = vsthost::runCommandLine (args);
+    juce::Logger::setCurrentLogger (nullptr);
+    return exitCode;
+}
