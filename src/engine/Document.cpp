@@ -1,5 +1,7 @@
 #include "engine/Document.h"
 
+#include "BinaryData.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -131,7 +133,35 @@ bool isValidIndex (int index)
     return index >= 0 && index < DocumentProgram::numParameters;
 }
 
+std::uint32_t readBigEndian (const std::uint8_t* p)
+{
+    return (std::uint32_t (p[0]) << 24) | (std::uint32_t (p[1]) << 16) |
+           (std::uint32_t (p[2]) << 8) | std::uint32_t (p[3]);
+}
+
+// The default bank is a VST 2 bank file of the opaque-chunk kind: a 160-byte big-endian
+// header, then the bank chunk, whose size the header's last field gives.
+constexpr int bankFileHeaderSize = 160;
+
+bool isDefaultBankFile (const std::uint8_t* file, int size)
+{
+    return size >= bankFileHeaderSize + DocumentBank::byteSize &&
+           std::memcmp (file, "CcnK", 4) == 0 && std::memcmp (file + 8, "FBCh", 4) == 0 &&
+           std::memcmp (file + 16, "ZRVM", 4) == 0 &&
+           readBigEndian (file + 156) == std::uint32_t (DocumentBank::byteSize);
+}
+
 } // namespace
+
+Document::Document()
+{
+    const auto* file = reinterpret_cast<const std::uint8_t*> (BinaryData::defaultBank_fxb);
+    const auto fileSize = BinaryData::defaultBank_fxbSize;
+    const bool loaded = isDefaultBankFile (file, fileSize) &&
+                        loadBankData (file + bankFileHeaderSize, fileSize - bankFileHeaderSize) ==
+                            LoadResult::loaded;
+    jassertquiet (loaded);
+}
 
 DocumentProgram* Document::getProgram (int n)
 {

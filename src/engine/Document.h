@@ -43,7 +43,8 @@ public:
 
     static constexpr int numPrograms = 1;
 
-    Document() = default;
+    // Zero-filled, then loaded from the default bank compiled into the library.
+    Document();
 
     // Program n's record, or null for a program that does not exist.
     DocumentProgram* getProgram (int n);

@@ -249,7 +249,7 @@ TEST (Document, ProgramNamesAreWrittenAsWholeCharactersOfAtMost23Bytes)
     Document document;
     document.setProgramName (1, "Elsewhere");
     EXPECT_EQ (document.getProgramName (1), "");
-    EXPECT_EQ (document.getProgramName (0), "");
+    EXPECT_EQ (document.getProgramName (0), "Tidewheel");
 }
 
 TEST (Document, NameFieldsAreReadAsTheirValidUtf8)
