@@ -107,7 +107,37 @@ TEST (ProcessBlock, DrainsTheRingAtTheStartOfEveryBlock)
     EXPECT_EQ (processor.port (TestProcessor::gainIndex)->data[0], 0.5f);
 }
 
-TEST (ProcessBlock, PreparationSetsTheRateAndTellsTheTree)
+TEST (ProcessBlock, MidiLearnMapsAControllerToTheTargetAndThenFollowsIt)
+{
+    TestProcessor processor;
+    juce::AudioBuffer<float> buffer (2, 8);
+    const auto controller = [] (int number, int value) {
+        return enginetest::midiOf ({{juce::MidiMessage::controllerEvent (3, number, value), 2}});
+    };
+
+    auto midi = controller (21, 127); // no target, no mapping: ignored
+    processor.processBlock (buffer, midi);
+    EXPECT_NE (processor.getParameter (TestProcessor::continuousIndex), 1.0f);
+
+    processor.respond (qn::MidiLearnEvent (qn::evMidiLearnTarget, nullptr, juce::Justification (8),
+                                           -1, -1, TestProcessor::continuousIndex));
+    midi = controller (21, 127);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 1.0f);
+
+    processor.respond (qn::ActionEvent (qn::evMidiLearnOff));
+    midi = controller (21, 0);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 0.0f);
+
+    processor.respond (qn::MidiLearnEvent (qn::evMidiUnmapped, nullptr, juce::Justification (0), 21,
+                                           -1, TestProcessor::continuousIndex));
+    midi = controller (21, 127);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 0.0f);
+}
+
+TEST (ProcessBlock, PreparationSetsTheRate)
 {
     TestProcessor processor;
     processor.prepareToPlay (96000.0, 64);
