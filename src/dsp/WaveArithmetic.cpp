@@ -50,19 +50,17 @@ int sampleCubicSegment (int i, const int32_t* x, const float* y, float* curve)
     const double d1 = (3.0f * y2 - 3.0f * y0) / 6.0f;
     const double d0 = (y0 + 4.0f * y1 + y2) / 6.0f;
 
-    // At most one sample per value of u: a value whose position has not reached sample i
-    // is stored into a scratch cell instead, so the loop has no data-dependent branch.
-    float scratch = 0.0f;
+    // At most one sample per value of u.
     for (float u = 0.0f; u <= 1.0f; u += step)
     {
         const double t = u;
         const double position = ((a3 * t + a2) * t + a1) * t + a0;
-        const double level = ((d3 * t + d2) * t + d1) * t + d0;
-        const bool reached = (int32_t) position >= i;
-        *(reached ? curve + i : &scratch) = (float) level;
-        i += reached ? 1 : 0;
-        if (i == cycle)
-            break;
+        if ((int32_t) position >= i)
+        {
+            curve[i] = (float) (((d3 * t + d2) * t + d1) * t + d0);
+            if (++i == cycle)
+                break;
+        }
     }
     return i;
 }

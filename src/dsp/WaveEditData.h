@@ -8,8 +8,9 @@
 
 #include <vector>
 
-struct WaveEditData
+class WaveEditData
 {
+public:
     WaveShape shapes[waveCount];
     std::vector<WaveShape> undoStacks[waveCount];
     std::vector<WaveShape> redoStacks[waveCount];
