@@ -24,9 +24,11 @@ void writeCurrentValue (AudioProcessorBase::ValuePort& port, float value)
 } // namespace
 
 AudioProcessorBase::AudioProcessorBase()
+    // Short bus names: the VST 2 wrapper writes "name channel" into the host's 8-byte short
+    // pin label with its terminating zero one byte past the field, so the text stays below 8.
     : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                                .withInput ("In", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Out", juce::AudioChannelSet::stereo(), true))
     , AudioNode (nullptr)
     , bankNewerText ("Unable to load bank. It has been saved with a newer version of the software.")
     , presetNewerText (
