@@ -325,6 +325,10 @@ bool AudioProcessorBase::pushUpdate (const ParameterUpdate& update)
 void AudioProcessorBase::applyNow (int index, float value)
 {
     const juce::ScopedLock lock (getCallbackLock());
+    // Whatever is still queued is older than this value and goes first, so an older editor
+    // value drained later can never overwrite this one in the table or on the port.
+    drainParameterUpdates();
+    parameterValues[(size_t) index].store (value, std::memory_order_relaxed);
     applyParameter (index, value);
 }
 
