@@ -24,9 +24,11 @@ void writeCurrentValue (AudioProcessorBase::ValuePort& port, float value)
 } // namespace
 
 AudioProcessorBase::AudioProcessorBase()
+    // Short bus names: the VST 2 wrapper writes "name channel" into the host's 8-byte short
+    // pin label with its terminating zero one byte past the field, so the text stays below 8.
     : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                                .withInput ("In", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Out", juce::AudioChannelSet::stereo(), true))
     , AudioNode (nullptr)
     , bankNewerText ("Unable to load bank. It has been saved with a newer version of the software.")
     , presetNewerText (
@@ -323,6 +325,10 @@ bool AudioProcessorBase::pushUpdate (const ParameterUpdate& update)
 void AudioProcessorBase::applyNow (int index, float value)
 {
     const juce::ScopedLock lock (getCallbackLock());
+    // Whatever is still queued is older than this value and goes first, so an older editor
+    // value drained later can never overwrite this one in the table or on the port.
+    drainParameterUpdates();
+    parameterValues[(size_t) index].store (value, std::memory_order_relaxed);
     applyParameter (index, value);
 }
 
@@ -486,14 +492,15 @@ void AudioProcessorBase::processMidi (juce::MidiBuffer& midi)
 
 void AudioProcessorBase::processMidiLearn (juce::MidiBuffer& midi)
 {
+    // The raw bytes are read, since building a MidiMessage of a long system-exclusive message
+    // would allocate on the audio thread.
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
-        if (!message.isController())
+        if (metadata.numBytes < 3 || (metadata.data[0] & 0xf0) != 0xb0)
             continue;
 
-        const int controller = message.getControllerNumber();
-        const int controllerValue = message.getControllerValue();
+        const int controller = metadata.data[1] & 0x7f;
+        const int controllerValue = metadata.data[2] & 0x7f;
         const float value = (float) controllerValue / 127.0f;
         const int target = learnTarget.load();
 

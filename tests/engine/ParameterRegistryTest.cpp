@@ -246,6 +246,16 @@ TEST_P (HoldOff, IdleTimerDrainsOnlyWhenBlocksHaveStopped)
     EXPECT_EQ (processor.port (continuous)->data[0], 0.45f);
 }
 
+TEST_P (HoldOff, AStoppedIdleTimerTouchesNothing)
+{
+    processor.setParameter (continuous, 0.45f);
+    processor.stopIdleTimer();
+    EXPECT_FALSE (processor.isTimerRunning());
+    clock.time += 5000;
+    processor.timerCallback(); // a tick that was already under way when the timer stopped
+    EXPECT_NE (processor.port (continuous)->data[0], 0.45f);
+}
+
 INSTANTIATE_TEST_SUITE_P (Clock, HoldOff, ::testing::Values (100000u, 0xffffff00u, 0xfffffb00u));
 
 TEST_F (ParameterPath, EditorItemOverridesAHeldHostItemInTheSameDrain)
@@ -338,16 +348,25 @@ TEST_F (ParameterPath, ModulationItemsSetTheOffsetOnly)
     EXPECT_TRUE (processor.hookCalls.empty());
 }
 
-TEST_F (ParameterPath, AFullRingAppliesAtOnceSoStoredValueAndPortAgree)
+TEST_F (ParameterPath, AFullRingAppliesAtOnceAfterWhatWasQueuedBefore)
 {
-    for (int i = 0; i < 4888; ++i)
-        processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    const auto fillRing = [&] (float firstValue)
+    {
+        processor.setParameterFromEditor (continuous, firstValue, false);
+        for (int i = 1; i < 4888; ++i)
+            processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    };
 
+    // The older queued editor value is applied first and never overwrites the newer one.
+    fillRing (0.9f);
+    processor.setParameterFromEditor (continuous, 0.66f, false);
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.66f);
+    EXPECT_EQ (processor.getParameter (continuous), 0.66f);
+
+    fillRing (0.1f);
     processor.setParameter (continuous, 0.33f);
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
-
-    processor.setParameterFromEditor (TestProcessor::gainIndex, 0.66f, false);
-    EXPECT_EQ (processor.port (TestProcessor::gainIndex)->data[0], 0.66f);
+    EXPECT_EQ (processor.getParameter (continuous), 0.33f);
 
     processor.drainParameterUpdates();
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);

@@ -252,6 +252,7 @@ TEST (ProcessBlock, HostAnswers)
     EXPECT_FALSE (processor.producesMidi());
     EXPECT_FALSE (processor.hasEditor());
     EXPECT_EQ (processor.createEditor(), nullptr);
+    EXPECT_EQ (processor.getTimerInterval(), 50);
     EXPECT_EQ (processor.getTotalNumInputChannels(), 2);
     EXPECT_EQ (processor.getTotalNumOutputChannels(), 2);
 

@@ -100,6 +100,7 @@ public:
 
     using AudioProcessorNotesBase::applyParameter;
     using AudioProcessorNotesBase::drainParameterUpdates;
+    using AudioProcessorNotesBase::stopIdleTimer;
 
     void respond (const qn::Event& event) override;
 
