@@ -222,20 +222,34 @@ void Osc::renderLoop (int count, bool oneShot)
     }
 }
 
+// The phase of sample n is taken as phase + n x increment rather than summed sample by sample,
+// so that the samples of a span do not wait on each other.
 template <typename Read>
 void Osc::runSpan (int count, double increment, bool oneShot, Read read)
 {
     float* out = writePos;
-    double p = phase;
+    const double start = phase;
+    if (!oneShot)
+    {
+        for (int n = 0; n < count; ++n)
+            out[n] = read (start + n * increment);
+        phase = start + count * increment;
+        writePos = out + count;
+        return;
+    }
+
+    // The cycle ends at the first sample after which the phase has reached 63/64. An end that
+    // falls exactly on a sample (a 1/4 note at 120 bpm and 48 kHz) counts as reached however
+    // the rounding of the span's start went, so the host's block size cannot move it.
     for (int n = 0; n < count; ++n)
     {
-        const float value = read (p);
-        *out++ = value;
-        p += increment;
-        if (oneShot && p >= oneShotEnd)
+        const float value = read (start + n * increment);
+        out[n] = value;
+        const double next = start + (n + 1) * increment;
+        if (next >= oneShotEnd - 1.0e-9)
         {
-            phase = p;
-            writePos = out;
+            phase = next;
+            writePos = out + n + 1;
             const float hold = getHoldLevel();
             rampRemaining = (int) (math->sampleRateFloat * 0.2f);
             rampValue = value;
@@ -245,8 +259,8 @@ void Osc::runSpan (int count, double increment, bool oneShot, Read read)
             return;
         }
     }
-    phase = p;
-    writePos = out;
+    phase = start + count * increment;
+    writePos = out + count;
 }
 
 void Osc::finishOneShot (int count)

@@ -30,6 +30,7 @@ void OscilloscopeData::clear()
 {
     std::fill (std::begin (minimum), std::end (minimum), resetValue);
     std::fill (std::begin (maximum), std::end (maximum), resetValue);
+    markChanged (0, columns - 1);
     position = 0.0;
     publish();
 }
@@ -58,6 +59,7 @@ void OscilloscopeData::fill (int from, int to, float low, float high)
 {
     from = std::max (from, 0);
     to = std::min (to, columns - 1);
+    markChanged (from, to);
     for (int c = from; c <= to; ++c)
     {
         minimum[c] = low;
@@ -78,32 +80,35 @@ void OscilloscopeData::capture (const float* x, int count)
 
     if (d < 1.0)
     {
-        int c = columnAt (position);
-        for (int n = 0; n < count; ++n)
+        // Column by column: the samples that fall into one column are folded in one run.
+        int n = 0;
+        while (n < count)
         {
-            const float v = x[n];
+            const int c = columnAt (position);
+            const double inColumn = std::ceil ((c + 1 - position) / d);
+            const int run = inColumn >= 1.0 ? (int) std::min (inColumn, (double) (count - n)) : 1;
+            int i = n;
             if (c != lastColumn)
             {
                 minimum[c] = pendingMin;
                 maximum[c] = pendingMax;
+                markChanged (c, c);
                 lastColumn = c;
-                pendingMin = pendingMax = v;
+                pendingMin = pendingMax = x[i++];
             }
-            else if (v < pendingMin)
+            if (i < n + run)
             {
-                pendingMin = v;
+                const auto range = juce::FloatVectorOperations::findMinAndMax (x + i, n + run - i);
+                pendingMin = std::min (pendingMin, range.getStart());
+                pendingMax = std::max (pendingMax, range.getEnd());
             }
-            else if (v > pendingMax)
-            {
-                pendingMax = v;
-            }
-            position += d;
+            position += d * run;
             if (position >= columns)
             {
-                position -= columns;
+                position = std::fmod (position, (double) columns);
                 lastColumn = -1;
             }
-            c = columnAt (position);
+            n += run;
         }
     }
     else
@@ -147,10 +152,22 @@ void OscilloscopeData::publish()
         publicationPending = true;
         return;
     }
-    std::copy (std::begin (minimum), std::end (minimum), displayMinimum);
-    std::copy (std::begin (maximum), std::end (maximum), displayMaximum);
+    if (changedFrom <= changedTo)
+    {
+        const auto n = (size_t) (changedTo - changedFrom + 1);
+        std::copy_n (minimum + changedFrom, n, displayMinimum + changedFrom);
+        std::copy_n (maximum + changedFrom, n, displayMaximum + changedFrom);
+    }
+    changedFrom = columns;
+    changedTo = -1;
     displayPosition = position;
     publicationPending = false;
+}
+
+void OscilloscopeData::markChanged (int from, int to)
+{
+    changedFrom = std::min (changedFrom, from);
+    changedTo = std::max (changedTo, to);
 }
 
 void OscilloscopeData::publishIfPending()

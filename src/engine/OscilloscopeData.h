@@ -53,6 +53,7 @@ public:
 private:
     void publish();
     void fill (int from, int to, float low, float high);
+    void markChanged (int from, int to);
     int columnAt (double where) const;
 
     AudioProcessorMixin& owner;
@@ -72,6 +73,9 @@ private:
     double displayPosition = 0.0;
     juce::SpinLock displayLock;
     bool publicationPending = false;
+    // The columns written since the last publication: only those are copied.
+    int changedFrom = numColumns;
+    int changedTo = -1;
 
     JUCE_DECLARE_NON_COPYABLE (OscilloscopeData)
 };

@@ -4,6 +4,7 @@
 #include "dsp/ParameterSmoother.h"
 #include "dsp/ToneTidewheel.h"
 #include "dsp/WaveCubicProcessor.h"
+#include "engine/MidiPortsProcessor.h"
 #include "engine/OscilloscopeProcessor.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
@@ -21,6 +22,9 @@ AudioProcessor::AudioProcessor()
     auto* scope = new OscilloscopeProcessor (*this, &ports->scopeZoom);
     setNotesListener (scope);
 
+    auto* midiPorts = new MidiPortsProcessor (*this);
+    setMidiPortsMixin (midiPorts);
+
     loopLengthPort = registerParameter (&ports->loopLength, "Loop Length", portKindParameter);
     usedWavePort = createParameter ("Used Wave", 16, portKindParameter);
     addReservedParameters (1);
@@ -28,10 +32,11 @@ AudioProcessor::AudioProcessor()
     speedTypePort = registerParameter (&ports->speedType, "Speed Type", portKindParameter);
     addReservedParameters (1);
     addReservedParameters (2);
-    midiInPort = createParameter ("Midi In", 1, portKindParameter);
-    midiInChannelPort = createParameter ("Midi In Channel", 17, portKindParameter);
-    midiInOctavePort = createParameter ("Midi In Octave", 12, portKindParameter);
-    midiInNotePort = createParameter ("Midi In Note", 12, portKindParameter);
+    midiPorts->createMidiInParameters();
+    midiInPort = midiPorts->getMidiInPort();
+    midiInChannelPort = midiPorts->getMidiInChannelPort();
+    midiInOctavePort = midiPorts->getMidiInOctavePort();
+    midiInNotePort = midiPorts->getMidiInNotePort();
     addReservedParameters (2);
     scope->createScopeParameters();
     oscilloscopeZoomPort = &ports->scopeZoom;

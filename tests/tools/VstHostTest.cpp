@@ -11,14 +11,21 @@
 namespace
 {
 
+// The host's output, without the lines that ALSA prints when the machine has no MIDI sequencer
+// (the plug-in lists the MIDI input devices when it is built).
 juce::String runHost (const juce::String& arguments, int& exitCode)
 {
     const auto out = juce::File::createTempFile (".txt");
     const auto command = juce::String (testpaths::vsthost()) + " " + arguments + " > " +
                          out.getFullPathName().quoted() + " 2>&1";
     exitCode = WEXITSTATUS (std::system (command.toRawUTF8()));
-    const auto text = out.loadFileAsString();
+    juce::StringArray lines;
+    lines.addLines (out.loadFileAsString());
     out.deleteFile();
+    juce::String text;
+    for (const auto& line : lines)
+        if (!line.startsWith ("ALSA lib "))
+            text << line << "\n";
     return text;
 }
 
