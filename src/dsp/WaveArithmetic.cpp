@@ -19,6 +19,7 @@ int sampleLinearSegment (int i, int32_t x0, int32_t x3, float y0, float y3, floa
 
     curve[i++] = y0;
 
+    // tau in single precision, the level from it in double, rounded once.
     const double level = y0;
     const double slope = e;
     for (; i < cycle; ++i)
@@ -50,7 +51,11 @@ int sampleCubicSegment (int i, const int32_t* x, const float* y, float* curve)
     const double d1 = (3.0f * y2 - 3.0f * y0) / 6.0f;
     const double d0 = (y0 + 4.0f * y1 + y2) / 6.0f;
 
-    // At most one sample per value of u.
+    // The coefficients and the accumulator u are single precision; the position and the level
+    // are evaluated in double from them, and the level is rounded once where it is stored.
+    // In single precision a position just below a sample boundary near the end of a cycle
+    // rounds up onto it and the sample takes the level of the wrong u. At most one sample is
+    // written per value of u.
     for (float u = 0.0f; u <= 1.0f; u += step)
     {
         const double t = u;
