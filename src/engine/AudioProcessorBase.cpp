@@ -486,14 +486,15 @@ void AudioProcessorBase::processMidi (juce::MidiBuffer& midi)
 
 void AudioProcessorBase::processMidiLearn (juce::MidiBuffer& midi)
 {
+    // The raw bytes are read, since building a MidiMessage of a long system-exclusive message
+    // would allocate on the audio thread.
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
-        if (!message.isController())
+        if (metadata.numBytes < 3 || (metadata.data[0] & 0xf0) != 0xb0)
             continue;
 
-        const int controller = message.getControllerNumber();
-        const int controllerValue = message.getControllerValue();
+        const int controller = metadata.data[1] & 0x7f;
+        const int controllerValue = metadata.data[2] & 0x7f;
         const float value = (float) controllerValue / 127.0f;
         const int target = learnTarget.load();
 
