@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -41,11 +41,17 @@ struct FactoryWaves
     std::vector<std::unique_ptr<WaveCubic>> renderers;
 };
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince (Clock::time_point start)
+// The rendering thread's CPU time, so that other processes on a busy machine do not count.
+double threadSeconds()
 {
-    return std::chrono::duration<double> (Clock::now() - start).count();
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
+}
+
+double secondsSince (double start)
+{
+    return threadSeconds() - start;
 }
 
 // One wave's first stage (control points and curve) and second stage (mip chain, cubic
@@ -59,11 +65,11 @@ void oneWaveStages (benchmark::State& state)
     for (auto _ : state)
     {
         wave.markDirty();
-        auto start = Clock::now();
+        auto start = threadSeconds();
         wave.update();
         const double curve = secondsSince (start);
 
-        start = Clock::now();
+        start = threadSeconds();
         wave.update();
         const double tables = secondsSince (start);
 
@@ -90,12 +96,12 @@ void sixteenWaveRerender (benchmark::State& state)
         for (auto& wave : waves.renderers)
             wave->markDirty();
 
-        auto start = Clock::now();
+        auto start = threadSeconds();
         for (auto& wave : waves.renderers)
             wave->update();
         const double curveBlock = secondsSince (start);
 
-        start = Clock::now();
+        start = threadSeconds();
         for (auto& wave : waves.renderers)
             wave->update();
         const double tableBlock = secondsSince (start);

@@ -19,6 +19,7 @@ int sampleLinearSegment (int i, int32_t x0, int32_t x3, float y0, float y3, floa
 
     curve[i++] = y0;
 
+    // tau in single precision, the level from it in double, rounded once.
     const double level = y0;
     const double slope = e;
     for (; i < cycle; ++i)
@@ -50,7 +51,11 @@ int sampleCubicSegment (int i, const int32_t* x, const float* y, float* curve)
     const double d1 = (3.0f * y2 - 3.0f * y0) / 6.0f;
     const double d0 = (y0 + 4.0f * y1 + y2) / 6.0f;
 
-    // At most one sample per value of u.
+    // The coefficients and the accumulator u are single precision; the position and the level
+    // are evaluated in double from them, and the level is rounded once where it is stored.
+    // In single precision a position just below a sample boundary near the end of a cycle
+    // rounds up onto it and the sample takes the level of the wrong u. At most one sample is
+    // written per value of u.
     for (float u = 0.0f; u <= 1.0f; u += step)
     {
         const double t = u;
@@ -72,6 +77,61 @@ constexpr double segmentSteps[WaveArithmetic::cubicFactor] = {
     18 * 0.03125, 19 * 0.03125, 20 * 0.03125, 21 * 0.03125, 22 * 0.03125, 23 * 0.03125,
     24 * 0.03125, 25 * 0.03125, 26 * 0.03125, 27 * 0.03125, 28 * 0.03125, 29 * 0.03125,
     30 * 0.03125, 31 * 0.03125};
+
+#if defined(__GNUC__) || defined(__clang__)
+#define TW_ALWAYS_INLINE inline __attribute__ ((always_inline))
+#else
+#define TW_ALWAYS_INLINE inline
+#endif
+
+TW_ALWAYS_INLINE void evaluateCubicSegment (float* destination, double a, double b, double c,
+                                            double d)
+{
+    for (int k = 0; k < WaveArithmetic::cubicFactor; ++k)
+    {
+        const double e = segmentSteps[k];
+        destination[k] = (float) (d + e * (c + e * (b + a * e)));
+    }
+}
+
+TW_ALWAYS_INLINE void renderCubicLevels (const float* mipChain, float* cubicTable)
+{
+    using WA = WaveArithmetic;
+    for (int level = 0; level < WA::levelCount; ++level)
+    {
+        const int size = WA::levelSize (level);
+        const int wrap = size - 1;
+        const float* s = mipChain + WA::levelOffset (level);
+        float* out = cubicTable + WA::cubicFactor * WA::levelOffset (level);
+
+        for (int j = 0; j < size; ++j)
+        {
+            const double p0 = s[(j - 1) & wrap];
+            const double p1 = s[j];
+            const double p2 = s[(j + 1) & wrap];
+            const double p3 = s[(j + 2) & wrap];
+
+            const double a = (p3 + 3.0 * (p1 - p2) - p0) * 0.5;
+            const double b = p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5;
+            const double c = (p2 - p0) * 0.5;
+            evaluateCubicSegment (out + WA::cubicFactor * j, a, b, c, p1);
+        }
+    }
+}
+
+// The cubic table is plain IEEE double arithmetic without contraction, so the wider vector
+// unit gives the same values as the baseline one. The choice is made per call rather than by
+// an ifunc, whose resolver runs before the sanitizers' runtimes are up.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TW_HAS_AVX2_PATH 1
+__attribute__ ((target ("avx2"))) void renderCubicTableAvx2 (const float* mipChain,
+                                                             float* cubicTable)
+{
+    renderCubicLevels (mipChain, cubicTable);
+}
+#else
+#define TW_HAS_AVX2_PATH 0
+#endif
 
 } // namespace
 
@@ -169,43 +229,19 @@ void WaveArithmetic::renderMipChain (const float* curve, float* mipChain)
     }
 }
 
-// The cubic table is plain IEEE double arithmetic without contraction, so a wider vector unit
-// gives the same values as the baseline one.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TW_WIDE_VECTORS __attribute__ ((target_clones ("avx2", "default")))
-#else
-#define TW_WIDE_VECTORS
-#endif
-
-TW_WIDE_VECTORS void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
+void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
 {
-    for (int level = 0; level < levelCount; ++level)
+#if TW_HAS_AVX2_PATH
+    if (__builtin_cpu_supports ("avx2"))
     {
-        const int size = levelSize (level);
-        const int wrap = size - 1;
-        const float* s = mipChain + levelOffset (level);
-        float* out = cubicTable + cubicFactor * levelOffset (level);
-
-        for (int j = 0; j < size; ++j)
-        {
-            const double p0 = s[(j - 1) & wrap];
-            const double p1 = s[j];
-            const double p2 = s[(j + 1) & wrap];
-            const double p3 = s[(j + 2) & wrap];
-
-            const double a = (p3 + 3.0 * (p1 - p2) - p0) * 0.5;
-            const double b = p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5;
-            const double c = (p2 - p0) * 0.5;
-            evaluateSegment (out + cubicFactor * j, a, b, c, p1);
-        }
+        renderCubicTableAvx2 (mipChain, cubicTable);
+        return;
     }
+#endif
+    renderCubicLevels (mipChain, cubicTable);
 }
 
 void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c, double d)
 {
-    for (int k = 0; k < cubicFactor; ++k)
-    {
-        const double e = segmentSteps[k];
-        destination[k] = (float) (d + e * (c + e * (b + a * e)));
-    }
+    evaluateCubicSegment (destination, a, b, c, d);
 }

@@ -119,9 +119,9 @@ TEST (WaveArithmetic, ShapesTheControlPointList)
 }
 
 // Two type-3 points, full level at step 0 and bottom at step 8191: a falling straight line.
-// Sample 32766 is written at u = 0.75 of its segment only because the position there,
-// 32765.9993, is evaluated in double; single precision rounds it up to 32766.0 and writes
-// the level of u = 0.5 instead.
+// Sample 32766 takes the level at u = 0.75 of its segment (about 0.36) only because the
+// position at u = 0.5, 32765.9993, is evaluated in double and truncates to 32765; in single
+// precision it rounds to 32766.0 and the sample would take the level at u = 0.5 (0.0).
 TEST (WaveArithmetic, FallingLineHasItsExactSamples)
 {
     const auto curve = curveOf ({{0, 1.0f, 3}, {8191, 0.0f, 3}});

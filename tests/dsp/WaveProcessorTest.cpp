@@ -66,6 +66,13 @@ public:
     int rendered = 0;
 };
 
+class SteppedClock : public qn::MillisecondClock
+{
+public:
+    juce::uint32 now() const override { return time; }
+    juce::uint32 time = 100000;
+};
+
 int xIndex (int wave, int slot)
 {
     return 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
@@ -185,6 +192,23 @@ TEST_F (WaveProcessorTest, ChangesToTwoWavesInOneBlockRenderBoth)
     p.block();
     EXPECT_TRUE (p.dirtyWaves().empty());
     EXPECT_EQ (p.rendered, 2);
+}
+
+TEST_F (WaveProcessorTest, IdleTimerRendersAChangeWhileTheHostSendsNoBlocks)
+{
+    auto& p = *processor;
+    SteppedClock clock;
+    p.setMillisecondClock (clock);
+    p.block();
+
+    p.setParameterFromEditor (xIndex (6, 0) + 1, 0.1f, false);
+    clock.time += 1300;
+    p.timerCallback();
+    EXPECT_EQ (p.dirtyWaves(), std::vector<int>{6});
+    p.timerCallback();
+    EXPECT_TRUE (p.dirtyWaves().empty());
+    EXPECT_EQ (p.rendered, 1);
+    p.setMillisecondClock (qn::MillisecondClock::system());
 }
 
 TEST_F (WaveProcessorTest, IgnoresChangesOfIndicesThatAreNoWavePoints)
