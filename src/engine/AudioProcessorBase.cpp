@@ -7,6 +7,7 @@
 #include "graph/AllPorts.h"
 #include "graph/AudioMath.h"
 #include "messaging/EventIds.h"
+#include "product/ProductConstants.h"
 
 namespace qn
 {
@@ -327,13 +328,25 @@ void AudioProcessorBase::applyNow (int index, float value)
 
 void AudioProcessorBase::drainParameterUpdates()
 {
-    if (parameterUpdates.isEmpty())
+    if (parameterUpdates.isEmpty() && heldCount == 0)
         return;
 
     const auto now = clock->now();
-    int held = 0;
-    ParameterUpdate update;
+    const auto isHeld = [&] (size_t i)
+    { return MillisecondClock::isUntil (now, parameterHoldUntil[i].load(), parameterHoldMs); };
 
+    // Host changes held at an earlier drain are looked at again first, in ascending order.
+    for (int index = 0; heldCount > 0 && index < parameterCount; ++index)
+    {
+        const auto i = (size_t) index;
+        if (heldIndices[i] && !isHeld (i))
+        {
+            setHeld (index, false);
+            applyParameter (index, parameterValues[i].load());
+        }
+    }
+
+    ParameterUpdate update;
     while (parameterUpdates.pop (update))
     {
         if (!juce::isPositiveAndBelow (update.index, parameterCount))
@@ -343,11 +356,8 @@ void AudioProcessorBase::drainParameterUpdates()
         switch (update.source)
         {
             case updateFromEditor:
-                if (heldInDrain[i])
-                {
-                    heldInDrain[i] = false;
-                    --held;
-                }
+                // An editor value overrides a host change that is still held.
+                setHeld (update.index, false);
                 parameterValues[i].store (update.value, std::memory_order_relaxed);
                 applyParameter (update.index, update.value);
                 break;
@@ -361,27 +371,25 @@ void AudioProcessorBase::drainParameterUpdates()
             }
 
             case updateFromHost:
-                if (!MillisecondClock::isUntil (now, parameterHoldUntil[i].load(), parameterHoldMs))
+                if (isHeld (i))
+                    setHeld (update.index, true);
+                else
                     applyParameter (update.index, parameterValues[i].load());
-                else if (!heldInDrain[i])
-                {
-                    heldInDrain[i] = true;
-                    ++held;
-                }
                 break;
 
             default:
                 break;
         }
     }
+}
 
-    for (int index = 0; held > 0 && index < parameterCount; ++index)
+void AudioProcessorBase::setHeld (int index, bool held)
+{
+    auto& flag = heldIndices[(size_t) index];
+    if (flag != held)
     {
-        if (!heldInDrain[(size_t) index])
-            continue;
-        heldInDrain[(size_t) index] = false;
-        --held;
-        pushUpdate ({index, updateFromHost, 0.0f});
+        flag = held;
+        heldCount += held ? 1 : -1;
     }
 }
 
@@ -478,14 +486,15 @@ void AudioProcessorBase::processMidi (juce::MidiBuffer& midi)
 
 void AudioProcessorBase::processMidiLearn (juce::MidiBuffer& midi)
 {
+    // The raw bytes are read, since building a MidiMessage of a long system-exclusive message
+    // would allocate on the audio thread.
     for (const auto metadata : midi)
     {
-        const auto message = metadata.getMessage();
-        if (!message.isController())
+        if (metadata.numBytes < 3 || (metadata.data[0] & 0xf0) != 0xb0)
             continue;
 
-        const int controller = message.getControllerNumber();
-        const int controllerValue = message.getControllerValue();
+        const int controller = metadata.data[1] & 0x7f;
+        const int controllerValue = metadata.data[2] & 0x7f;
         const float value = (float) controllerValue / 127.0f;
         const int target = learnTarget.load();
 
@@ -657,6 +666,8 @@ void AudioProcessorBase::loadProgram (int program, bool notifyHost)
         storeParametersToProgram();
 
     parameterUpdates.discard();
+    heldIndices.fill (false);
+    heldCount = 0;
     currentProgram = program;
 
     for (int index = 0; index < parameterCount; ++index)

@@ -93,7 +93,6 @@ public:
     AudioProcessorMixin* getMidiPortsMixin() const { return midiPortsMixin.get(); }
     void setMidiPortsMixin (AudioProcessorMixin* mixin);
 
-    const Document& getDocument() const { return document; }
     bool isInitialised() const { return initialised; }
     bool isModified() const { return modified; }
 
@@ -128,6 +127,7 @@ protected:
 private:
     bool pushUpdate (const ParameterUpdate& update);
     void applyNow (int index, float value);
+    void setHeld (int index, bool held);
     void processMidiLearn (juce::MidiBuffer& midi);
 
     Document document;
@@ -148,7 +148,11 @@ private:
     std::array<int, paramCount> parameterToController{};
 
     std::array<HostParameter*, paramCount> hostParameters{};
-    std::array<bool, paramCount> heldInDrain{};
+    // Host changes held back by an editor change or a program load, looked at again at every
+    // drain until their hold has passed; kept here rather than re-queued, so none is lost to a
+    // full ring.
+    std::array<bool, paramCount> heldIndices{};
+    int heldCount = 0;
     juce::SpinLock updatePushLock;
     juce::SpinLock learnLock;
     EditorParameterQueue* editorQueue = nullptr;

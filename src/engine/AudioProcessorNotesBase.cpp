@@ -45,8 +45,9 @@ void AudioProcessorNotesBase::processMidi (juce::MidiBuffer& midi)
         const auto* data = metadata.data;
         const int status = data[0] & 0xf0;
         const int at = juce::jlimit (0, lastSample, metadata.samplePosition);
-        const int note = data[1];
-        const int velocity = data[2];
+        // Data bytes carry seven bits; a host's stray high bit never makes a note above 127.
+        const int note = data[1] & 0x7f;
+        const int velocity = data[2] & 0x7f;
         const bool passes = noteFilter == -1 || noteFilter == note;
 
         if (status == 0x80 || (status == 0x90 && velocity == 0))

@@ -145,6 +145,17 @@ TEST (Notes, HostOffsetsOutsideTheBlockArePinnedAndStayInOrder)
                                          "on52/12/1/-1", "on53/13/1/-1", "r9+1"}));
 }
 
+TEST (Notes, DataBytesAreSevenBits)
+{
+    TestProcessor processor;
+    processor.clearRecords();
+    const juce::uint8 noteOn[] = {0x90, 0xbc, 0xff};
+    juce::MidiBuffer midi;
+    midi.addEvent (noteOn, 3, 2);
+    run (processor, 4, midi);
+    EXPECT_EQ (trace (processor), (Trace{"r0+2", "on60/127/1/-1", "r2+2"}));
+}
+
 TEST (Notes, AnEmptyBlockKeepsItsNotesForTheNextBlock)
 {
     TestProcessor processor;

@@ -246,6 +246,16 @@ TEST_P (HoldOff, IdleTimerDrainsOnlyWhenBlocksHaveStopped)
     EXPECT_EQ (processor.port (continuous)->data[0], 0.45f);
 }
 
+TEST_P (HoldOff, AStoppedIdleTimerTouchesNothing)
+{
+    processor.setParameter (continuous, 0.45f);
+    processor.stopIdleTimer();
+    EXPECT_FALSE (processor.isTimerRunning());
+    clock.time += 5000;
+    processor.timerCallback(); // a tick that was already under way when the timer stopped
+    EXPECT_NE (processor.port (continuous)->data[0], 0.45f);
+}
+
 INSTANTIATE_TEST_SUITE_P (Clock, HoldOff, ::testing::Values (100000u, 0xffffff00u, 0xfffffb00u));
 
 TEST_F (ParameterPath, EditorItemOverridesAHeldHostItemInTheSameDrain)

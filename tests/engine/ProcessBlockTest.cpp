@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 #include "TestProcessor.h"
 
+#include "engine/AudioProcessorMixin.h"
 #include "graph/AudioMath.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,134 @@ TEST (ProcessBlock, DrainsTheRingAtTheStartOfEveryBlock)
     EXPECT_EQ (processor.port (TestProcessor::gainIndex)->data[0], 0.5f);
 }
 
-TEST (ProcessBlock, PreparationSetsTheRateAndTellsTheTree)
+// An add-on that logs the calls the processor makes into its slots.
+struct LoggingMixin : qn::AudioProcessorMixin
+{
+    LoggingMixin (qn::AudioProcessorBase& owner, std::vector<std::string>& logTo, std::string tag,
+                  bool outputOpen = false)
+        : AudioProcessorMixin (owner)
+        , log (logTo)
+        , name (std::move (tag))
+        , output (outputOpen)
+    {
+    }
+
+    void processMidi (juce::MidiBuffer&) override { log.push_back (name + ".midi"); }
+    void processBlock (juce::AudioBuffer<float>& b) override
+    {
+        log.push_back (name + ".block" + std::to_string (b.getNumSamples()));
+    }
+    void afterProcessBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override
+    {
+        log.push_back (name + ".after");
+    }
+    void parameterChanged (int index, int step) override
+    {
+        log.push_back (name + ".changed" + std::to_string (index) + "/" + std::to_string (step));
+    }
+    void waveParameterChanged (int index) override
+    {
+        log.push_back (name + ".wave" + std::to_string (index));
+    }
+    bool isMidiOutputClosed() override { return !output; }
+
+    std::vector<std::string>& log;
+    std::string name;
+    bool output;
+};
+
+TEST (ProcessBlock, AddOnsAreCalledInTheirSlots)
+{
+    std::vector<std::string> log;
+    TestProcessor processor;
+    auto* waves = new LoggingMixin (processor, log, "waves");
+    processor.setWaveMixin (waves);
+    processor.setWaveMixin (waves); // the same object is kept
+    processor.setMidiPortsMixin (new LoggingMixin (processor, log, "midi"));
+    EXPECT_EQ (processor.getWaveMixin(), waves);
+
+    juce::AudioBuffer<float> buffer (2, 600);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (log, (std::vector<std::string>{"midi.midi", "waves.block600", "midi.after"}));
+
+    log.clear();
+    processor.setNonRealtime (true);
+    processor.setParameter (TestProcessor::steppedIndex, 1.0f);
+    processor.setParameter (TestProcessor::wavePointIndex, 0.5f);
+    processor.setParameter (TestProcessor::continuousIndex, 0.5f);
+    EXPECT_EQ (log, (std::vector<std::string>{"midi.changed0/3", "waves.wave5"}));
+}
+
+TEST (ProcessBlock, TheIdleTimerRefreshesTheWavesWithAnEmptyBuffer)
+{
+    std::vector<std::string> log;
+    enginetest::FakeClock clock (50000);
+    TestProcessor processor;
+    processor.setMillisecondClock (clock);
+    processor.setWaveMixin (new LoggingMixin (processor, log, "waves"));
+
+    juce::AudioBuffer<float> buffer (2, 5);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    log.clear();
+
+    clock.time += 1000;
+    processor.timerCallback();
+    EXPECT_TRUE (log.empty());
+    clock.time += 201;
+    processor.timerCallback();
+    EXPECT_EQ (log, (std::vector<std::string>{"waves.block0"}));
+}
+
+TEST (ProcessBlock, AnOpenMidiOutputRendersOneBlockAhead)
+{
+    std::vector<std::string> log;
+    TestProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+    processor.setMidiPortsMixin (new LoggingMixin (processor, log, "midi", true));
+    processor.clearRecords();
+
+    juce::AudioBuffer<float> buffer (2, 600);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    const double perSample = 120.0 / (48000.0 * 60.0);
+    ASSERT_EQ (processor.voiceCalls.size(), 2u);
+    EXPECT_NEAR (processor.voiceCalls[0].ppq, 600 * perSample, 1e-12);
+    EXPECT_NEAR (processor.math->getPpqPosition(), 600 * perSample, 1e-12);
+}
+
+TEST (ProcessBlock, MidiLearnMapsAControllerToTheTargetAndThenFollowsIt)
+{
+    TestProcessor processor;
+    juce::AudioBuffer<float> buffer (2, 8);
+    const auto controller = [] (int number, int value) {
+        return enginetest::midiOf ({{juce::MidiMessage::controllerEvent (3, number, value), 2}});
+    };
+
+    auto midi = controller (21, 127); // no target, no mapping: ignored
+    processor.processBlock (buffer, midi);
+    EXPECT_NE (processor.getParameter (TestProcessor::continuousIndex), 1.0f);
+
+    processor.respond (qn::MidiLearnEvent (qn::evMidiLearnTarget, nullptr, juce::Justification (8),
+                                           -1, -1, TestProcessor::continuousIndex));
+    midi = controller (21, 127);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 1.0f);
+
+    processor.respond (qn::ActionEvent (qn::evMidiLearnOff));
+    midi = controller (21, 0);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 0.0f);
+
+    processor.respond (qn::MidiLearnEvent (qn::evMidiUnmapped, nullptr, juce::Justification (0), 21,
+                                           -1, TestProcessor::continuousIndex));
+    midi = controller (21, 127);
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 0.0f);
+}
+
+TEST (ProcessBlock, PreparationSetsTheRate)
 {
     TestProcessor processor;
     processor.prepareToPlay (96000.0, 64);
@@ -124,6 +252,7 @@ TEST (ProcessBlock, HostAnswers)
     EXPECT_FALSE (processor.producesMidi());
     EXPECT_FALSE (processor.hasEditor());
     EXPECT_EQ (processor.createEditor(), nullptr);
+    EXPECT_EQ (processor.getTimerInterval(), 50);
     EXPECT_EQ (processor.getTotalNumInputChannels(), 2);
     EXPECT_EQ (processor.getTotalNumOutputChannels(), 2);
 

@@ -67,6 +67,7 @@ TestProcessor::TestProcessor (int voiceModeOverride, int voicesToBuild, int poly
     addReservedParameters (1);
     registerParameter (&ports->spare, "Gain", qn::portKindParameter);
     createParameter ("Modulated", 0, qn::portKindModulation);
+    createParameter ("Wave Point", 0, qn::portKindWavePoint);
     for (int i = getParameterCount(); i < paramCount; ++i)
         createParameter ("Param " + juce::String (i), 0, qn::portKindParameter);
 

@@ -62,7 +62,8 @@ private:
 };
 
 // Parameters: 0 "Stepped" (4 steps), 1 "Continuous", 2 reserved, 3 "Gain" (the arena's spare
-// port; scales the audio), 4 "Modulated" (modulation kind), then "Param 5" to "Param 1943".
+// port; scales the audio), 4 "Modulated" (modulation kind), 5 "Wave Point" (wave-point kind),
+// then "Param 6" to "Param 1943".
 class TestProcessor : public qn::AudioProcessorNotesBase
 {
 public:
@@ -71,6 +72,7 @@ public:
     static constexpr int reservedIndex = 2;
     static constexpr int gainIndex = 3;
     static constexpr int modulatedIndex = 4;
+    static constexpr int wavePointIndex = 5;
 
     // `voiceModeOverride` -1 keeps the single always-active voice; otherwise `voices` voices
     // are built in that mode with the given polyphony.
@@ -98,6 +100,7 @@ public:
 
     using AudioProcessorNotesBase::applyParameter;
     using AudioProcessorNotesBase::drainParameterUpdates;
+    using AudioProcessorNotesBase::stopIdleTimer;
 
     void respond (const qn::Event& event) override;
 
