@@ -183,17 +183,24 @@ private:
 
 class MidiTestProcessor;
 
-// Logs what the notes layer tells it: "on60", "off", and the spans that the processor renders.
+// Logs what the notes layer tells it: "on60", "off", and the spans that the processor renders;
+// the log stops at its reserved size, the count of note-ons does not.
 class LoggingVoice : public qn::ToneBase
 {
 public:
-    LoggingVoice (qn::AudioNode& parentNode, std::vector<std::string>& sharedLog)
+    LoggingVoice (qn::AudioNode& parentNode, std::vector<std::string>& sharedLog,
+                  std::atomic<int>& noteOnCount)
         : ToneBase (&parentNode)
         , log (sharedLog)
+        , noteOns (noteOnCount)
     {
     }
 
-    void noteOn (int newNote, int, int, int) override { add ("on" + std::to_string (newNote)); }
+    void noteOn (int newNote, int, int, int) override
+    {
+        ++noteOns;
+        add ("on" + std::to_string (newNote));
+    }
     void noteOff (int, int) override { add ("off"); }
     void allNotesOff() override { add ("all"); }
     bool isFinished() override { return false; }
@@ -206,6 +213,7 @@ public:
     }
 
     std::vector<std::string>& log;
+    std::atomic<int>& noteOns;
 };
 
 // Parameters laid out as in the product around the MIDI-in block: 0 to 7 reserved, 8 "Midi In",
@@ -240,7 +248,7 @@ public:
             midiPorts->createMidiOutParameters();
         addReservedParameters (paramCount - getParameterCount());
 
-        voice = std::make_unique<LoggingVoice> (*this, log);
+        voice = std::make_unique<LoggingVoice> (*this, log, noteOns);
         addVoice (voice.get());
         finishConstruction();
     }
@@ -289,6 +297,7 @@ public:
     qn::MidiPortsProcessor* midiPorts = nullptr;
     std::vector<std::string> log;
     std::vector<juce::String> errors;
+    std::atomic<int> noteOns{0};
 
 private:
     std::unique_ptr<LoggingVoice> voice;
