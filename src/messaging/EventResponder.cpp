@@ -1,0 +1,16 @@
+#include "messaging/EventResponder.h"
+
+#include "messaging/EventDispatcher.h"
+
+namespace qn
+{
+
+void EventResponder::respond (const Event&) {}
+
+void EventResponder::subscribe (int id)
+{
+    if (dispatcher != nullptr)
+        dispatcher->subscribe (this, id);
+}
+
+} // namespace qn
