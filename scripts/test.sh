@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tidewheel with its tests, and runs them under a virtual
 # display. Options: --sanitize LIST (address,undefined or thread), --build-dir DIR,
-# --target NAME (build and run only this test executable).
+# --target NAME (build and run only this test executable; may be repeated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=""
 build_dir="build"
-target=""
+targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --sanitize) sanitize="$2"; shift 2 ;;
         --build-dir) build_dir="$2"; shift 2 ;;
-        --target) target="$2"; shift 2 ;;
+        --target) targets+=("$2"); shift 2 ;;
         *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -35,9 +35,9 @@ jobs=$(nproc)
 [ "$jobs" -ge 1 ] || jobs=1
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
 
-if [ -n "$target" ]; then
-    cmake --build "$build_dir" --target "$target"
-    filter=(-R "^${target}\$")
+if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$build_dir" --target "${targets[@]}"
+    filter=(-R "^($(IFS='|'; echo "${targets[*]}"))\$")
 else
     cmake --build "$build_dir"
     filter=()
