@@ -1,40 +1,68 @@
-// The Tidewheel processor that the host loads.
+// The product's processor: its add-ons, the 1944 parameters in their fixed order, the "Mix"
+// smoother and the single volume-shaping voice.
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "dsp/WavePointPorts.h"
+#include "engine/AudioProcessorNotesBase.h"
+
+#include <array>
+#include <memory>
 
 namespace qn
 {
 
-class AudioProcessor : public juce::AudioProcessor
+class ParameterSmoother;
+class ToneTidewheel;
+
+// "Loop Length" steps 0..3 give these sync-division steps; any other step gives 6.
+constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
+
+// Where the curve of each wave rests after a finished one-shot cycle.
+constexpr std::array<float, 16> waveHoldLevels{1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f, 1.0f,  1.0f,
+                                               -1.0f, -1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
+
+class AudioProcessor : public AudioProcessorNotesBase
 {
 public:
     AudioProcessor();
+    ~AudioProcessor() override;
 
-    const juce::String getName() const override;
-    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+    void steppedParameterChanged (int index, int step) override;
+    void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
+                      int count) override;
 
-    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
-    void releaseResources() override;
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    // Points the voice's oscillator at wave n (0..15) and its hold level.
+    void selectWave (int n);
+    int getSelectedWave() const { return selectedWave; }
 
-    double getTailLengthSeconds() const override;
-    bool acceptsMidi() const override;
-    bool producesMidi() const override;
+    ToneTidewheel* getVoice() const { return voice.get(); }
+    const WavePointPorts& getWavePointPorts (int wave) const;
 
-    bool hasEditor() const override;
-    juce::AudioProcessorEditor* createEditor() override;
-
-    int getNumPrograms() override;
-    int getCurrentProgram() override;
-    void setCurrentProgram (int index) override;
-    const juce::String getProgramName (int index) override;
-    void changeProgramName (int index, const juce::String& name) override;
-
-    void getStateInformation (juce::MemoryBlock& destData) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+    ValuePort* getUsedWavePort() const { return usedWavePort; }
+    ValuePort* getSpeedTypePort() const { return speedTypePort; }
+    ValuePort* getLoopLengthPort() const { return loopLengthPort; }
+    ValuePort* getMixPort() const { return mixPort; }
+    ValuePort* getOscilloscopeZoomPort() const { return oscilloscopeZoomPort; }
+    ValuePort* getMidiInPort() const { return midiInPort; }
+    ValuePort* getMidiInChannelPort() const { return midiInChannelPort; }
+    ValuePort* getMidiInOctavePort() const { return midiInOctavePort; }
+    ValuePort* getMidiInNotePort() const { return midiInNotePort; }
 
 private:
+    ValuePort* usedWavePort = nullptr;
+    ValuePort* speedTypePort = nullptr;
+    ValuePort* loopLengthPort = nullptr;
+    ValuePort* midiInPort = nullptr;
+    ValuePort* midiInChannelPort = nullptr;
+    ValuePort* midiInOctavePort = nullptr;
+    ValuePort* midiInNotePort = nullptr;
+    ValuePort* oscilloscopeZoomPort = nullptr;
+    ValuePort* mixPort = nullptr;
+    std::array<WavePointPorts, 16> wavePointPorts{};
+    std::unique_ptr<ParameterSmoother> mixSmoother;
+    std::unique_ptr<ToneTidewheel> voice;
+    int selectedWave = -1;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioProcessor)
 };
 

@@ -11,14 +11,21 @@
 namespace
 {
 
+// The host's output, without the lines that ALSA prints when the machine has no MIDI sequencer
+// (the plug-in lists the MIDI input devices when it is built).
 juce::String runHost (const juce::String& arguments, int& exitCode)
 {
     const auto out = juce::File::createTempFile (".txt");
-    const auto command = juce::String (testpaths::vsthost()) + " " + arguments + " > "
-                         + out.getFullPathName().quoted() + " 2>&1";
+    const auto command = juce::String (testpaths::vsthost()) + " " + arguments + " > " +
+                         out.getFullPathName().quoted() + " 2>&1";
     exitCode = WEXITSTATUS (std::system (command.toRawUTF8()));
-    const auto text = out.loadFileAsString();
+    juce::StringArray lines;
+    lines.addLines (out.loadFileAsString());
     out.deleteFile();
+    juce::String text;
+    for (const auto& line : lines)
+        if (!line.startsWith ("ALSA lib "))
+            text << line << "\n";
     return text;
 }
 
@@ -63,14 +70,18 @@ TEST (VstHost, BadInvocationsFailWithOneLine)
     }
 }
 
+// "Mix" 0 leaves the audio as it is once its smoother has come down from the bank's 1.0. The
+// host tells the plug-in that it renders offline with the first block; from the second block on
+// the change applies at once instead of waiting out the hold after the program load.
 TEST (VstHost, RenderWritesTheWavFile)
 {
     const auto out = juce::File::createTempFile (".wav");
     int exitCode = -1;
-    const auto text = runHost ("render " + juce::String (testpaths::plugin()).quoted()
-                                   + " --signal sine:440 --seconds 0.25 --rate 48000 --block 333 --out "
-                                   + out.getFullPathName().quoted(),
-                               exitCode);
+    const auto text =
+        runHost ("render " + juce::String (testpaths::plugin()).quoted() +
+                     " --signal sine:440 --seconds 0.75 --rate 48000 --block 333" +
+                     " --offline --set 16=0@333 --out " + out.getFullPathName().quoted(),
+                 exitCode);
     ASSERT_EQ (exitCode, 0) << text;
     EXPECT_TRUE (text.contains (out.getFullPathName())) << text;
 
@@ -78,12 +89,12 @@ TEST (VstHost, RenderWritesTheWavFile)
     double rate = 0;
     ASSERT_TRUE (vsthost::readWav (out, rendered, rate).isEmpty());
     EXPECT_EQ (rate, 48000.0);
-    ASSERT_EQ (rendered.getNumSamples(), 12000);
+    ASSERT_EQ (rendered.getNumSamples(), 36000);
 
     juce::AudioBuffer<float> sine;
-    ASSERT_TRUE (vsthost::makeSignal ("sine:440", 48000.0, 12000, sine).isEmpty());
+    ASSERT_TRUE (vsthost::makeSignal ("sine:440", 48000.0, 36000, sine).isEmpty());
     for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < 12000; ++i)
+        for (int i = 19200; i < 36000; ++i)
             ASSERT_EQ (rendered.getSample (ch, i), sine.getSample (ch, i)) << ch << ", " << i;
     out.deleteFile();
 }

@@ -1,0 +1,128 @@
+// The wave renderers' two stages: one factory wave, and all 16 re-rendered as after a program
+// load, as a share of a 512-sample block at 44.1 kHz.
+#include "dsp/WaveCubic.h"
+#include "engine/Document.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr double blockSeconds = 512.0 / 44100.0;
+
+// The processing tree with the 16 factory waves in its wave records and a cubic renderer for
+// each.
+struct FactoryWaves
+{
+    FactoryWaves()
+    {
+        const auto document = std::make_unique<Document>();
+        for (int wave = 0; wave < waveCount; ++wave)
+        {
+            auto& record = root->ports->waves[wave];
+            for (int slot = 0; slot < wavePointSlots; ++slot)
+            {
+                const int x = 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
+                auto& point = record.points[slot];
+                point.x.setStep (point.x.stepFor (document->getParameter (0, x)));
+                point.y.setValue (document->getParameter (0, x + 1));
+                point.type.setStep (point.type.stepFor (document->getParameter (0, x + 2)));
+            }
+            renderers.push_back (std::make_unique<WaveCubic> (root.get(), true, &record, nullptr));
+            renderers.back()->renderNow();
+        }
+    }
+
+    std::unique_ptr<qn::AudioNode> root = std::make_unique<qn::AudioNode> (nullptr);
+    std::vector<std::unique_ptr<WaveCubic>> renderers;
+};
+
+// The rendering thread's CPU time, so that other processes on a busy machine do not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
+}
+
+double secondsSince (double start)
+{
+    return threadSeconds() - start;
+}
+
+// One wave's first stage (control points and curve) and second stage (mip chain, cubic
+// table, published copy), timed apart.
+void oneWaveStages (benchmark::State& state)
+{
+    FactoryWaves waves;
+    auto& wave = *waves.renderers[0];
+    double curveSeconds = 0.0, tableSeconds = 0.0;
+
+    for (auto _ : state)
+    {
+        wave.markDirty();
+        auto start = threadSeconds();
+        wave.update();
+        const double curve = secondsSince (start);
+
+        start = threadSeconds();
+        wave.update();
+        const double tables = secondsSince (start);
+
+        curveSeconds += curve;
+        tableSeconds += tables;
+        state.SetIterationTime (curve + tables);
+    }
+
+    state.counters["curve_us"] =
+        benchmark::Counter (curveSeconds * 1.0e6, benchmark::Counter::kAvgIterations);
+    state.counters["tables_us"] =
+        benchmark::Counter (tableSeconds * 1.0e6, benchmark::Counter::kAvgIterations);
+}
+
+// All 16 waves changed at once: their first stages run in one block and their second stages
+// in the next. The shares are of one 512-sample block at 44.1 kHz (11.6 ms).
+void sixteenWaveRerender (benchmark::State& state)
+{
+    FactoryWaves waves;
+    double curveSeconds = 0.0, tableSeconds = 0.0;
+
+    for (auto _ : state)
+    {
+        for (auto& wave : waves.renderers)
+            wave->markDirty();
+
+        auto start = threadSeconds();
+        for (auto& wave : waves.renderers)
+            wave->update();
+        const double curveBlock = secondsSince (start);
+
+        start = threadSeconds();
+        for (auto& wave : waves.renderers)
+            wave->update();
+        const double tableBlock = secondsSince (start);
+
+        curveSeconds += curveBlock;
+        tableSeconds += tableBlock;
+        state.SetIterationTime (curveBlock + tableBlock);
+    }
+
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["curve_block_share"] =
+        benchmark::Counter (curveSeconds / blockSeconds, perIteration);
+    state.counters["tables_block_share"] =
+        benchmark::Counter (tableSeconds / blockSeconds, perIteration);
+    state.counters["both_stages_share"] =
+        benchmark::Counter ((curveSeconds + tableSeconds) / blockSeconds, perIteration);
+}
+
+} // namespace
+
+BENCHMARK (oneWaveStages)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK (sixteenWaveRerender)->UseManualTime()->Unit (benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+// The volume shaper: multiplies the stereo input by a gain taken from the curve and the depth.
+#pragma once
+
+#include "graph/AudioNode.h"
+#include "graph/Port.h"
+
+namespace qn
+{
+
+// gain = 1 - depth / 2 + depth x shape / 2: shape -1 at depth d gives 1 - d, shape +1 gives 1.
+class GaincarverModulation : public AudioNode
+{
+public:
+    using StereoPort = PortBase<2, 512>;
+    using BlockPort = PortBase<1, 512>;
+
+    GaincarverModulation (AudioNode* parent, StereoPort* input, BlockPort* shape, BlockPort* depth,
+                          StereoPort* output);
+    ~GaincarverModulation() override;
+
+    void process (int count);
+
+private:
+    StereoPort* input;
+    BlockPort* shape;
+    BlockPort* depth;
+    StereoPort* output;
+};
+
+} // namespace qn

@@ -1,0 +1,72 @@
+// The oscillator: reads the selected wave's tables at the phase that OscSync keeps.
+#pragma once
+
+#include "dsp/OscSync.h"
+
+namespace qn
+{
+
+class WaveRecord;
+
+// Renders one value per sample into its output port: mip level chosen from the rate, five
+// interpolation modes, and in the one-shot modes a stop at the end of the cycle followed by
+// a 0.2 s ramp to a hold level.
+class Osc : public OscSync
+{
+public:
+    using BlockPort = PortBase<1, 512>;
+
+    // The table ports start on wave 0's record of the arena.
+    Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch, ValuePort* keyTrack,
+         BlockPort* output, ValuePort* division, ValuePort* freeRate, ValuePort* mode,
+         ValuePort* altMode, ValuePort* pitchOffset, ValuePort* fineTune);
+    ~Osc() override;
+
+    void setWave (WaveRecord* record);
+    void setHoldLevel (float level);
+
+    // Restarts the cycle at the given phase and clears a finished one-shot.
+    void noteOn (int newNote, int velocity, float newPhase);
+
+    // Renders count samples (0..512) into the output port.
+    void render (int count);
+
+    // The interpolation mode for a span: modes 3 and 4 fall back to 1 and 2 at low rates.
+    int pickInterpolation (int level, double rate) const;
+    // Mip level read at the given rate: 0 up to one table value per sample at 44100 Hz.
+    static int mipLevel (double rate);
+    // Where a finished one-shot rests without a hold level: the curve's end, snapped.
+    float curveEndLevel() const;
+
+    float getHoldLevel() const { return useHoldLevel ? holdLevel : curveEndLevel(); }
+    int getRampRemaining() const { return rampRemaining; }
+
+    static constexpr double lowestMipRate = 5.38330078125; // 44100 / 8192
+    static constexpr double oneShotEnd = 0.984375;         // 63/64 of the cycle
+
+private:
+    void prepareRender();
+    void renderLoop (int count, bool oneShot);
+    template <typename Read>
+    void runSpan (int count, double increment, bool oneShot, Read read);
+    void finishOneShot (int count);
+
+    PortBase<1, 32768>* curvePort = nullptr;
+    PortBase<1, 16380>* mipPort = nullptr;
+    PortBase<1, 524160>* cubicPort = nullptr;
+    ValuePort* interpolationPort;
+    ValuePort* velocityPitchPort;
+    ValuePort* keyTrackPort;
+    BlockPort* output;
+    float* writePos = nullptr;
+    float rampValue = 0.0f;
+    float rampStep = 0.0f;
+    int rampRemaining = 0;
+    bool oneShotLoop = false;
+    const float* mipData = nullptr;
+    const float* cubicData = nullptr;
+    bool useHoldLevel = false;
+    float holdLevel = 0.0f;
+};
+
+} // namespace qn

@@ -1,0 +1,56 @@
+// The processor add-on of the waves: the 16 renderers, the wave-edit record and the 1920
+// wave-point parameters.
+#pragma once
+
+#include "dsp/Wave.h"
+#include "dsp/WaveEditData.h"
+#include "dsp/WavePointPorts.h"
+#include "engine/AudioProcessorMixin.h"
+
+#include <memory>
+
+namespace qn
+{
+
+class WaveProcessor : public AudioProcessorMixin
+{
+public:
+    explicit WaveProcessor (AudioProcessorBase& processor);
+    ~WaveProcessor() override;
+
+    // One update of every renderer, in wave order; the buffer is not read.
+    void processBlock (juce::AudioBuffer<float>& buffer) override;
+    void createWaves (int first, int count, bool cyclic) override;
+    // Registers the X, Y and Type parameters of every slot: slots 0..19 of all waves, then
+    // slots 20..39; fills the point-port tables (when given) and the record's id tables.
+    void createWaveParameters() override;
+    // Marks the wave of a wave-point parameter for re-rendering.
+    void waveParameterChanged (int index) override;
+    Wave* getWave (int n) override;
+    WaveEditData* getWaveEditData() override;
+    const float* getWaveTable (int n) override;
+    int getWaveTableSize (int n) override;
+
+    // The product processor's 16 point-port tables, filled by createWaveParameters().
+    void setWavePointPorts (WavePointPorts* tables) { wavePointPorts = tables; }
+
+    // Completes the rendering of every wave at once. The processor calls it after its first
+    // program load, so that the first block plays the waves' curves.
+    void renderAllWaves();
+
+    void registerWavePointParameter (PortBase<1, 1>* port, const juce::String& name, int wave);
+
+protected:
+    // Creates the renderers of the wave records first .. first + count - 1 (those in 0..15),
+    // cubic ones when asked.
+    void createRenderers (int first, int count, bool cyclic, bool cubic);
+
+    std::unique_ptr<Wave> waves[waveCount];
+    std::unique_ptr<WaveEditData> editData;
+    WavePointPorts* wavePointPorts = nullptr;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (WaveProcessor)
+};
+
+} // namespace qn

@@ -1,0 +1,70 @@
+// The add-on interface of the processor: waves, oscilloscope and MIDI ports plug in here.
+#pragma once
+
+#include "graph/AudioNode.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+class Wave;
+class WaveEditData;
+
+namespace qn
+{
+
+class AudioProcessorBase;
+class Osc;
+class OscilloscopeData;
+
+// A node under the processor's root, so it shares the dispatcher, the port arena and the maths.
+// Every operation has an empty default; each add-on overrides the ones it serves.
+class AudioProcessorMixin : public AudioNode
+{
+public:
+    explicit AudioProcessorMixin (AudioProcessorBase& owner);
+    ~AudioProcessorMixin() override;
+
+    AudioProcessorBase& getProcessor() const { return *processor; }
+
+    virtual void processMidi (juce::MidiBuffer& hostMidi);
+    virtual void preRender (juce::AudioBuffer<float>& buffer, int offset, int count);
+    virtual void processBlock (juce::AudioBuffer<float>& buffer);
+    virtual void postRender (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                             int count);
+    virtual void afterProcessBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
+    virtual void parameterChanged (int index, int step);
+
+    virtual void createWaves (int first, int count, bool cyclic);
+    virtual void createCubicWaves (int first, int count, bool cyclic);
+    virtual void createWaveParameters();
+    virtual void waveParameterChanged (int index);
+    virtual Wave* getWave (int n);
+    virtual WaveEditData* getWaveEditData();
+    virtual const float* getWaveTable (int n);
+    virtual int getWaveTableSize (int n);
+
+    virtual void createScopeParameters();
+    virtual void setScopeSource (int index, Osc* oscillator);
+    virtual OscilloscopeData* getInputLeftScope (int i);
+    virtual OscilloscopeData* getInputRightScope (int i);
+    virtual OscilloscopeData* getOutputLeftScope (int i);
+    virtual OscilloscopeData* getOutputRightScope (int i);
+    virtual void scopeModeChanged();
+
+    virtual void createMidiInParameters();
+    virtual void createMidiOutParameters();
+    virtual juce::StringArray getMidiInputNames();
+    virtual juce::StringArray getMidiOutputNames();
+    virtual void sendMidiOut (juce::MidiBuffer& hostMidi, const juce::MidiMessage& message,
+                              int samplePosition);
+    virtual bool isMidiInputClosed();
+    virtual bool isMidiOutputClosed();
+    virtual int getMidiOutChannel();
+
+protected:
+    AudioProcessorBase* processor;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (AudioProcessorMixin)
+};
+
+} // namespace qn

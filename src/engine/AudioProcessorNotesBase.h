@@ -1,0 +1,95 @@
+// The processor layer that queues note events at their samples, splits each chunk at them and
+// hands the notes to voices in one of four allocation modes.
+#pragma once
+
+#include "engine/AudioProcessorBase.h"
+#include "engine/NoteEventQueue.h"
+
+#include <utility>
+#include <vector>
+
+namespace qn
+{
+
+class ToneBase;
+
+enum VoiceMode : int32_t
+{
+    voiceModePoly = 0, // one voice per note from the pools; stealing by release age
+    voiceModeMonoLegato =
+        1,              // one sounding voice, continued without restart, previous note passed on
+    voiceModeMono = 2,  // as legato, without the previous note
+    voiceModeSingle = 3 // one always-active voice receives every note
+};
+
+// The voices belong to the derived processor; the pools only point at them. Every pool has
+// room for all voices given (each voice sits in exactly one), so moving voices between them
+// on the audio thread allocates nothing.
+class AudioProcessorNotesBase : public AudioProcessorBase
+{
+public:
+    AudioProcessorNotesBase();
+    ~AudioProcessorNotesBase() override;
+
+    void processMidi (juce::MidiBuffer& midi) override;
+    void processChunk (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                       int count) override;
+
+    virtual void preRenderVoices (int count);
+    virtual void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
+                              int count) = 0;
+    virtual void postRenderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi,
+                                   int offset, int count);
+
+    void noteOn (const NoteEvent& event);
+    void noteOff (const NoteEvent& event);
+    void allNotesOff();
+    void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                       int count);
+
+    void addVoice (ToneBase* voice);
+    void setNoteFilter (int note);
+    int getNoteFilter() const { return noteFilter; }
+
+    AudioProcessorMixin* getNotesListener() const { return notesListener.get(); }
+    void setNotesListener (AudioProcessorMixin* listener);
+
+    static constexpr int maxHeldNotes = 128;
+
+protected:
+    struct HeldNote
+    {
+        int note = 0;
+        int type = noteEventOn;
+        int velocity = 0;
+    };
+
+    int maxVoices = 1;
+    int voiceCount = 1;
+    std::unique_ptr<AudioProcessorMixin> notesListener;
+    NoteEventQueue noteEvents;
+    std::vector<std::pair<int, ToneBase*>> activeVoices; // ascending note, arrival order within one
+    std::vector<ToneBase*> freeVoices;                   // taken from the back
+    std::vector<ToneBase*> releasingVoices;              // oldest at the front
+    std::vector<ToneBase*> fadingVoices;                 // oldest at the front
+    int voiceMode = voiceModeSingle;
+    int lastNote = -1;
+    std::vector<HeldNote> heldNotes;
+    int noteFilter = -1;
+
+private:
+    void queueNote (NoteEvent event);
+    void fileActive (int note, ToneBase* voice);
+    ToneBase* chooseVoice (int sounding, int limitSounding);
+    void releaseAllActive (bool allOff);
+    static ToneBase* takeFront (std::vector<ToneBase*>& pool);
+    static ToneBase* takeBack (std::vector<ToneBase*>& pool);
+
+    const juce::String polyphonyText;
+    const juce::String fadedText;
+    const juce::String cutText;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioProcessorNotesBase)
+};
+
+} // namespace qn

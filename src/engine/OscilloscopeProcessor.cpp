@@ -1,0 +1,121 @@
+#include "engine/OscilloscopeProcessor.h"
+
+#include "dsp/Osc.h"
+#include "engine/AudioProcessorBase.h"
+#include "engine/OscilloscopeData.h"
+#include "messaging/EventIds.h"
+
+#include <algorithm>
+
+namespace qn
+{
+
+OscilloscopeProcessor::OscilloscopeProcessor (AudioProcessorBase& owner, ValuePort* zoom)
+    : AudioProcessorMixin (owner)
+    , zoomPort (zoom)
+    , inputLeft (std::make_unique<OscilloscopeData> (*this, zoom, 0.0f))
+    , inputRight (std::make_unique<OscilloscopeData> (*this, zoom, 0.0f))
+    , outputLeft (std::make_unique<OscilloscopeData> (*this, zoom, 0.0f))
+    , outputRight (std::make_unique<OscilloscopeData> (*this, zoom, 0.0f))
+{
+    subscribe (evScopeFrozen);
+    subscribe (evScopeUnfrozen);
+}
+
+OscilloscopeProcessor::~OscilloscopeProcessor() = default;
+
+void OscilloscopeProcessor::createScopeParameters()
+{
+    processor->registerParameter (zoomPort, "Oscilloscope Zoom", portKindParameter);
+}
+
+void OscilloscopeProcessor::setScopeSource (int index, Osc* oscillator)
+{
+    if (index == 0)
+        source = oscillator;
+}
+
+OscilloscopeData* OscilloscopeProcessor::getInputLeftScope (int i)
+{
+    return i == 0 ? inputLeft.get() : nullptr;
+}
+
+OscilloscopeData* OscilloscopeProcessor::getInputRightScope (int i)
+{
+    return i == 0 ? inputRight.get() : nullptr;
+}
+
+OscilloscopeData* OscilloscopeProcessor::getOutputLeftScope (int i)
+{
+    return i == 0 ? outputLeft.get() : nullptr;
+}
+
+OscilloscopeData* OscilloscopeProcessor::getOutputRightScope (int i)
+{
+    return i == 0 ? outputRight.get() : nullptr;
+}
+
+bool OscilloscopeProcessor::captures() const
+{
+    return source != nullptr && !frozen && !source->isFinished();
+}
+
+void OscilloscopeProcessor::captureStereo (OscilloscopeData& left, OscilloscopeData& right,
+                                           const juce::AudioBuffer<float>& buffer, bool stereo,
+                                           int offset, int count)
+{
+    if (buffer.getNumChannels() < 1 || count <= 0)
+        return;
+    left.capture (buffer.getReadPointer (0, offset), count);
+    const int rightChannel = stereo && buffer.getNumChannels() > 1 ? 1 : 0;
+    right.capture (buffer.getReadPointer (rightChannel, offset), count);
+}
+
+void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int offset, int count)
+{
+    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+        record->publishIfPending();
+
+    if (source == nullptr)
+        return;
+    const double rate = source->getRate();
+    // The reduced phase can lie a hair below 0; that is the start of the cycle.
+    const double phase = std::clamp (source->getPhase(), 0.0, 1.0);
+    if (!captures())
+        return;
+
+    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+        record->setPosition (phase, (float) rate);
+    captureStereo (*inputLeft, *inputRight, buffer, processor->getTotalNumInputChannels() > 1,
+                   offset, count);
+}
+
+void OscilloscopeProcessor::postRender (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&,
+                                        int offset, int count)
+{
+    if (captures())
+        captureStereo (*outputLeft, *outputRight, buffer,
+                       processor->getTotalNumOutputChannels() > 1, offset, count);
+    postAction (evScopeBlock);
+}
+
+void OscilloscopeProcessor::scopeModeChanged()
+{
+    if (source == nullptr)
+        return;
+    const int mode = ports->oscMode.getStep();
+    if (mode == oscModeSynced || mode == oscModeFreeTimed)
+        return;
+    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+        record->clear();
+}
+
+void OscilloscopeProcessor::respond (const Event& event)
+{
+    if (event.id == evScopeFrozen)
+        frozen = true;
+    else if (event.id == evScopeUnfrozen)
+        frozen = false;
+}
+
+} // namespace qn

@@ -1,0 +1,27 @@
+// The rules that every parameter value and its display text follow.
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cmath>
+
+namespace qn
+{
+
+// A value from the host, the editor or a chunk: not finite counts as 0, then clamped to [0, 1].
+inline float normalisedValue (float value)
+{
+    return std::isfinite (value) ? juce::jlimit (0.0f, 1.0f, value) : 0.0f;
+}
+
+// The value with exactly two decimals, rounded half up in double precision (0.125 gives "0.13";
+// JUCE's and printf's formatting would round that tie to even).
+inline juce::String twoDecimalsText (float value)
+{
+    const auto hundredths = static_cast<juce::int64> (
+        std::floor (static_cast<double> (normalisedValue (value)) * 100.0 + 0.5));
+    const auto fraction = static_cast<int> (hundredths % 100);
+    return juce::String (hundredths / 100) + (fraction < 10 ? ".0" : ".") + juce::String (fraction);
+}
+
+} // namespace qn

@@ -1,0 +1,85 @@
+// The processor's threads at once: the audio thread renders under the callback lock, a host
+// thread automates, the editor sets values, a state thread saves and loads chunks and the idle
+// timer ticks. Afterwards every stored value and its port agree.
+#include "EngineTestSupport.h"
+#include "TestProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+using testplugin::TestProcessor;
+
+TEST (ProcessorStress, HostEditorStateAndAudioThreadsLeaveValuesAndPortsInAgreement)
+{
+    enginetest::FakeClock clock (1000);
+    TestProcessor processor;
+    processor.setMillisecondClock (clock);
+    processor.prepareToPlay (48000.0, 512);
+
+    std::atomic<bool> stop{false};
+    const auto until = juce::Time::getMillisecondCounter() + 400;
+
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, 300);
+            juce::MidiBuffer midi;
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 17);
+            while (!stop)
+            {
+                const juce::ScopedLock lock (processor.getCallbackLock());
+                buffer.clear();
+                processor.processBlock (buffer, midi);
+            }
+        });
+    std::thread host (
+        [&]
+        {
+            for (int i = 0; !stop; ++i)
+                processor.setParameter (5 + (i * 7) % 600, (float) (i % 101) / 100.0f);
+        });
+    std::thread editor (
+        [&]
+        {
+            for (int i = 0; !stop; ++i)
+                processor.setParameterFromEditor (300 + (i * 13) % 600, (float) (i % 37) / 36.0f,
+                                                  false);
+        });
+    std::thread state (
+        [&]
+        {
+            juce::MemoryBlock chunk;
+            for (int i = 0; !stop; ++i)
+            {
+                processor.getStateInformation (chunk);
+                if (i % 4 == 0)
+                    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+                std::this_thread::yield();
+            }
+        });
+
+    while (juce::Time::getMillisecondCounter() < until)
+    {
+        processor.timerCallback();
+        std::this_thread::yield();
+    }
+    stop = true;
+    for (auto* t : {&audio, &host, &editor, &state})
+        t->join();
+
+    clock.time += 10000; // every hold has run out
+    processor.timerCallback();
+    juce::AudioBuffer<float> buffer (2, 1);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+
+    for (int i = 5; i < 1944; ++i)
+        ASSERT_EQ (processor.port (i)->getValue(), processor.getParameter (i)) << i;
+}
+
+} // namespace

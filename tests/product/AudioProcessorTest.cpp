@@ -1,0 +1,199 @@
+// The product processor in process: the parameter table, the stepped hooks that drive the
+// oscillator's ports, the wave selection and the copies around each rendered span.
+#include "product/AudioProcessor.h"
+#include "dsp/Osc.h"
+#include "dsp/ToneTidewheel.h"
+#include "graph/AllPorts.h"
+#include "product/ParameterIndices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+class ProductProcessor : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { shared = std::make_unique<qn::AudioProcessor>(); }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    // Applies at once: the host renders offline.
+    static void set (int index, float value)
+    {
+        shared->setNonRealtime (true);
+        shared->setParameter (index, value);
+        shared->setNonRealtime (false);
+    }
+
+    static inline std::unique_ptr<qn::AudioProcessor> shared;
+};
+
+TEST_F (ProductProcessor, NamedParametersStepsKindsAndDefaults)
+{
+    struct Row
+    {
+        int index;
+        const char* name;
+        int steps;
+        int kind;
+        float value;
+    };
+    const Row rows[] = {
+        {0, "Loop Length", 4, qn::portKindParameter, 0.25f},
+        {1, "Used Wave", 16, qn::portKindParameter, 0.0f},
+        {2, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {3, "X (Reserved)", 0, qn::portKindReserved, 1.0f},
+        {4, "Speed Type", 3, qn::portKindParameter, 0.0f},
+        {5, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {7, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {9, "Midi In Channel", 17, qn::portKindParameter, 1.0f / 17.0f},
+        {10, "Midi In Octave", 12, qn::portKindParameter, 0.0f},
+        {11, "Midi In Note", 12, qn::portKindParameter, 0.0f},
+        {12, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {13, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {14, "Oscilloscope Zoom", 0, qn::portKindParameter, 5.0f / 13.0f},
+        {15, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {16, "Mix", 0, qn::portKindParameter, 1.0f},
+        {17, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+        {23, "X (Reserved)", 0, qn::portKindReserved, 0.0f},
+    };
+    auto& p = *shared;
+    EXPECT_EQ (p.getNumParameters(), 1944);
+    EXPECT_EQ (p.getParameterCount(), 1944);
+    for (const auto& r : rows)
+    {
+        auto* port = p.getParameterPort (r.index);
+        ASSERT_NE (port, nullptr) << r.index;
+        EXPECT_EQ (p.getParameterName (r.index), r.name) << r.index;
+        EXPECT_EQ (port->steps, r.steps) << r.index;
+        EXPECT_EQ (port->kind, r.kind) << r.index;
+        EXPECT_EQ (port->index, r.index);
+        EXPECT_EQ (p.getParameter (r.index), r.value) << r.index;
+    }
+    EXPECT_EQ (p.getParameterName (qn::paramMidiIn), "Midi In");
+    EXPECT_GE (p.getParameterPort (qn::paramMidiIn)->steps, 1);
+    EXPECT_EQ (p.getParameterPort (qn::paramMidiIn), p.getMidiInPort());
+
+    auto& arena = *p.ports;
+    EXPECT_EQ (p.getParameterPort (qn::paramLoopLength), &arena.loopLength);
+    EXPECT_EQ (p.getParameterPort (qn::paramSpeedType), &arena.speedType);
+    EXPECT_EQ (p.getParameterPort (qn::paramOscilloscopeZoom), &arena.scopeZoom);
+    EXPECT_EQ (p.getParameterPort (qn::paramMix), &arena.mix.control);
+    EXPECT_EQ (p.getMixPort(), &arena.mix.control);
+    EXPECT_EQ (p.getOscilloscopeZoomPort(), &arena.scopeZoom);
+}
+
+TEST_F (ProductProcessor, WavePointParametersFollowTheirLayout)
+{
+    auto& p = *shared;
+    struct Row
+    {
+        int index;
+        const char* name;
+        int steps;
+        int tag;
+    };
+    const Row rows[] = {{24, "Wave1.1 X", 8192, 0},   {25, "Wave1.1 Y", 0, 0},
+                        {26, "Wave1.1 Type", 4, 0},   {84, "Wave2.1 X", 8192, 1},
+                        {984, "Wave1.21 X", 8192, 0}, {1943, "Wave16.40 Type", 4, 15}};
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ (p.getParameterName (r.index), r.name);
+        EXPECT_EQ (p.getParameterPort (r.index)->steps, r.steps) << r.index;
+        EXPECT_EQ (p.getParameterPort (r.index)->tag, r.tag) << r.index;
+        EXPECT_EQ (p.getParameterPort (r.index)->kind, qn::portKindWavePoint) << r.index;
+    }
+    for (int wave = 0; wave < 16; ++wave)
+        for (int slot = 0; slot < 40; ++slot)
+        {
+            const auto& table = p.getWavePointPorts (wave);
+            const int x = qn::wavePointIndex (wave, slot);
+            ASSERT_EQ (table.x[slot], &p.ports->waves[wave].points[slot].x);
+            ASSERT_EQ (table.x[slot]->index, x);
+            ASSERT_EQ (table.y[slot]->index, x + 1);
+            ASSERT_EQ (table.type[slot]->index, x + 2);
+        }
+}
+
+TEST_F (ProductProcessor, ConstructionLeavesTheOscillatorReady)
+{
+    auto& p = *shared;
+    auto& arena = *p.ports;
+    EXPECT_EQ (arena.interpolation.getStep(), 2);
+    EXPECT_EQ (arena.syncDivision.getValue(), 6.0f / 18.0f); // "Loop Length" step 1: 1/4 note
+    EXPECT_EQ (arena.oscMode.getStep(), qn::oscModeSynced);
+    EXPECT_EQ (p.getSelectedWave(), 0);
+    EXPECT_TRUE (arena.audioIn.perSample);
+    EXPECT_TRUE (arena.audioOut.perSample);
+    // The first program load's waves are rendered before any block.
+    const auto& cubic = arena.waves[0].cubicTable.data;
+    EXPECT_TRUE (
+        std::any_of (std::begin (cubic), std::end (cubic), [] (float v) { return v != 0.0f; }));
+    EXPECT_TRUE (arena.waves[15].curve.perSample);
+}
+
+TEST_F (ProductProcessor, SteppedParametersDriveTheOscillatorPorts)
+{
+    auto& arena = *shared->ports;
+    const std::pair<float, float> loopLengths[] = {
+        {0.0f, 4.0f / 18.0f}, {0.25f, 6.0f / 18.0f}, {0.5f, 8.0f / 18.0f}, {1.0f, 10.0f / 18.0f}};
+    for (const auto& [value, division] : loopLengths)
+    {
+        set (qn::paramLoopLength, value);
+        EXPECT_EQ (arena.syncDivision.getValue(), division) << value;
+    }
+    const std::pair<float, float> speedTypes[] = {
+        {0.5f, 1.0f / 7.0f}, {1.0f, 2.0f / 7.0f}, {0.0f, 0.0f}};
+    for (const auto& [value, mode] : speedTypes)
+    {
+        set (qn::paramSpeedType, value);
+        EXPECT_EQ (arena.oscMode.getValue(), mode) << value;
+    }
+    set (qn::paramLoopLength, 0.25f);
+}
+
+TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
+{
+    auto* osc = shared->getVoice()->getOsc();
+    const std::pair<int, float> waves[] = {{0, 1.0f},   {7, 1.0f},  {8, -1.0f},  {9, -1.0f},
+                                           {11, -1.0f}, {12, 1.0f}, {14, -1.0f}, {15, 1.0f}};
+    for (const auto& [wave, hold] : waves)
+    {
+        set (qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f);
+        EXPECT_EQ (shared->getSelectedWave(), wave);
+        EXPECT_EQ (osc->getHoldLevel(), hold) << wave;
+    }
+    shared->selectWave (99); // out of range stays in range
+    EXPECT_EQ (shared->getSelectedWave(), 15);
+    set (qn::paramUsedWave, 0.0f);
+    EXPECT_EQ (shared->getSelectedWave(), 0);
+}
+
+TEST_F (ProductProcessor, MonoBuffersUseTheLeftChannel)
+{
+    auto& p = *shared;
+    auto& arena = *p.ports;
+    juce::AudioBuffer<float> mono (1, 300);
+    for (int n = 0; n < 300; ++n)
+        mono.setSample (0, n, 0.5f + (float) n / 1000.0f);
+    p.renderVoice (p.getVoice(), mono, 100, 200);
+    for (int n = 0; n < 200; ++n)
+    {
+        ASSERT_EQ (arena.audioIn.channel[0][n], 0.5f + (float) (n + 100) / 1000.0f) << n;
+        ASSERT_EQ (arena.audioIn.channel[1][n], arena.audioIn.channel[0][n]) << n;
+        ASSERT_EQ (mono.getSample (0, 100 + n), arena.audioOut.channel[0][n]) << n;
+    }
+    EXPECT_EQ (mono.getSample (0, 99), 0.5f + 99.0f / 1000.0f);
+
+    // An empty span leaves the host buffer alone, clear state included.
+    juce::AudioBuffer<float> stereo (2, 64);
+    stereo.clear();
+    p.renderVoice (p.getVoice(), stereo, 0, 0);
+    EXPECT_TRUE (stereo.hasBeenCleared());
+    p.renderVoice (p.getVoice(), stereo, 0, 64);
+    EXPECT_FALSE (stereo.hasBeenCleared());
+}
+
+} // namespace

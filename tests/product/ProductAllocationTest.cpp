@@ -1,0 +1,190 @@
+// The product's processBlock allocates nothing after prepareToPlay, in every speed type, with
+// notes, host automation and editor changes arriving between blocks. The counting operator new
+// counts only on the measuring thread and only while it measures.
+#include "product/AudioProcessor.h"
+#include "product/ParameterIndices.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace
+{
+
+thread_local bool countingHere = false;
+std::atomic<int> allocations{0};
+
+void* allocate (std::size_t size)
+{
+    if (countingHere)
+        ++allocations;
+    if (void* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned (std::size_t size, std::size_t alignment)
+{
+    if (countingHere)
+        ++allocations;
+    const auto rounded = (size + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc (alignment, rounded == 0 ? alignment : rounded))
+        return p;
+    throw std::bad_alloc();
+}
+
+// Counts the heap allocations made on this thread while it is alive.
+struct AllocationCounter
+{
+    AllocationCounter()
+    {
+        allocations = 0;
+        countingHere = true;
+    }
+    ~AllocationCounter() { countingHere = false; }
+    int count() const { return allocations.load(); }
+};
+
+} // namespace
+
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return allocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new (size, tag);
+}
+void* operator new (std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned (size, (std::size_t) alignment);
+}
+void* operator new[] (std::size_t size, std::align_val_t alignment)
+{
+    return allocateAligned (size, (std::size_t) alignment);
+}
+void operator delete (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+
+namespace
+{
+
+class PlayingHead : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (128.0);
+        info.setPpqPosition (ppq);
+        info.setTimeInSeconds (ppq * 60.0 / 128.0);
+        info.setIsPlaying (true);
+        return info;
+    }
+    double ppq = 3.0;
+};
+
+TEST (ProductAllocation, ProcessBlockAllocatesNothingAfterPrepareToPlay)
+{
+    {
+        AllocationCounter counter;
+        delete new int (3);
+        ASSERT_EQ (counter.count(), 1) << "the counting operator new is not in place";
+    }
+    for (float speedType : {0.0f, 0.5f, 1.0f})
+    {
+        qn::AudioProcessor processor;
+        PlayingHead playHead;
+        processor.setPlayHead (&playHead);
+        processor.setNonRealtime (true);
+        processor.setParameter (qn::paramSpeedType, speedType);
+        processor.setNonRealtime (false);
+        processor.prepareToPlay (48000.0, 4096);
+
+        const int sizes[] = {1, 511, 512, 513, 1300, 0, 4096, 7, 64};
+        std::vector<juce::AudioBuffer<float>> buffers;
+        std::vector<juce::MidiBuffer> midi;
+        for (int n : sizes)
+        {
+            buffers.emplace_back (2, n);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < n; ++i)
+                    buffers.back().setSample (ch, i, 0.5f);
+            juce::MidiBuffer events;
+            for (int note = 0; note < 4; ++note)
+            {
+                events.addEvent (juce::MidiMessage::noteOn (1, 60 + note, (juce::uint8) 100),
+                                 note * 97);
+                events.addEvent (juce::MidiMessage::noteOff (1, 60 + note), note * 131 + 3);
+            }
+            events.addEvent (juce::MidiMessage::controllerEvent (1, 123, 0), n / 2);
+            midi.push_back (events);
+        }
+
+        AllocationCounter counter;
+        for (int round = 0; round < 3; ++round)
+            for (size_t i = 0; i < buffers.size(); ++i)
+            {
+                processor.setParameter (qn::paramMix, 0.1f * (float) (i % 9));
+                processor.setParameter (qn::paramUsedWave, (float) (i % 16) / 16.0f);
+                processor.setParameterFromEditor (qn::paramLoopLength, 0.25f * (float) (i % 4),
+                                                  false);
+                processor.setParameterFromEditor (qn::wavePointIndex ((int) i % 16, 3) + 1, 0.3f,
+                                                  false);
+                playHead.ppq += 0.01;
+                processor.processBlock (buffers[i], midi[i]);
+            }
+        EXPECT_EQ (counter.count(), 0) << "speed type " << speedType;
+        processor.setPlayHead (nullptr);
+    }
+}
+
+} // namespace
