@@ -78,6 +78,61 @@ constexpr double segmentSteps[WaveArithmetic::cubicFactor] = {
     24 * 0.03125, 25 * 0.03125, 26 * 0.03125, 27 * 0.03125, 28 * 0.03125, 29 * 0.03125,
     30 * 0.03125, 31 * 0.03125};
 
+#if defined(__GNUC__) || defined(__clang__)
+#define TW_ALWAYS_INLINE inline __attribute__ ((always_inline))
+#else
+#define TW_ALWAYS_INLINE inline
+#endif
+
+TW_ALWAYS_INLINE void evaluateCubicSegment (float* destination, double a, double b, double c,
+                                            double d)
+{
+    for (int k = 0; k < WaveArithmetic::cubicFactor; ++k)
+    {
+        const double e = segmentSteps[k];
+        destination[k] = (float) (d + e * (c + e * (b + a * e)));
+    }
+}
+
+TW_ALWAYS_INLINE void renderCubicLevels (const float* mipChain, float* cubicTable)
+{
+    using WA = WaveArithmetic;
+    for (int level = 0; level < WA::levelCount; ++level)
+    {
+        const int size = WA::levelSize (level);
+        const int wrap = size - 1;
+        const float* s = mipChain + WA::levelOffset (level);
+        float* out = cubicTable + WA::cubicFactor * WA::levelOffset (level);
+
+        for (int j = 0; j < size; ++j)
+        {
+            const double p0 = s[(j - 1) & wrap];
+            const double p1 = s[j];
+            const double p2 = s[(j + 1) & wrap];
+            const double p3 = s[(j + 2) & wrap];
+
+            const double a = (p3 + 3.0 * (p1 - p2) - p0) * 0.5;
+            const double b = p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5;
+            const double c = (p2 - p0) * 0.5;
+            evaluateCubicSegment (out + WA::cubicFactor * j, a, b, c, p1);
+        }
+    }
+}
+
+// The cubic table is plain IEEE double arithmetic without contraction, so the wider vector
+// unit gives the same values as the baseline one. The choice is made per call rather than by
+// an ifunc, whose resolver runs before the sanitizers' runtimes are up.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TW_HAS_AVX2_PATH 1
+__attribute__ ((target ("avx2"))) void renderCubicTableAvx2 (const float* mipChain,
+                                                             float* cubicTable)
+{
+    renderCubicLevels (mipChain, cubicTable);
+}
+#else
+#define TW_HAS_AVX2_PATH 0
+#endif
+
 } // namespace
 
 int WaveArithmetic::insertControlPoint (int32_t* pointX, float* pointY, int count, int32_t position,
@@ -174,43 +229,19 @@ void WaveArithmetic::renderMipChain (const float* curve, float* mipChain)
     }
 }
 
-// The cubic table is plain IEEE double arithmetic without contraction, so a wider vector unit
-// gives the same values as the baseline one.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TW_WIDE_VECTORS __attribute__ ((target_clones ("avx2", "default")))
-#else
-#define TW_WIDE_VECTORS
-#endif
-
-TW_WIDE_VECTORS void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
+void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
 {
-    for (int level = 0; level < levelCount; ++level)
+#if TW_HAS_AVX2_PATH
+    if (__builtin_cpu_supports ("avx2"))
     {
-        const int size = levelSize (level);
-        const int wrap = size - 1;
-        const float* s = mipChain + levelOffset (level);
-        float* out = cubicTable + cubicFactor * levelOffset (level);
-
-        for (int j = 0; j < size; ++j)
-        {
-            const double p0 = s[(j - 1) & wrap];
-            const double p1 = s[j];
-            const double p2 = s[(j + 1) & wrap];
-            const double p3 = s[(j + 2) & wrap];
-
-            const double a = (p3 + 3.0 * (p1 - p2) - p0) * 0.5;
-            const double b = p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5;
-            const double c = (p2 - p0) * 0.5;
-            evaluateSegment (out + cubicFactor * j, a, b, c, p1);
-        }
+        renderCubicTableAvx2 (mipChain, cubicTable);
+        return;
     }
+#endif
+    renderCubicLevels (mipChain, cubicTable);
 }
 
 void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c, double d)
 {
-    for (int k = 0; k < cubicFactor; ++k)
-    {
-        const double e = segmentSteps[k];
-        destination[k] = (float) (d + e * (c + e * (b + a * e)));
-    }
+    evaluateCubicSegment (destination, a, b, c, d);
 }
