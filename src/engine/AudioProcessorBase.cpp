@@ -24,9 +24,11 @@ void writeCurrentValue (AudioProcessorBase::ValuePort& port, float value)
 } // namespace
 
 AudioProcessorBase::AudioProcessorBase()
+    // Short bus names: the VST 2 wrapper writes "name channel" into the host's 8-byte short
+    // pin label with its terminating zero one byte past the field, so the text stays below 8.
     : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                                .withInput ("In", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Out", juce::AudioChannelSet::stereo(), true))
     , AudioNode (nullptr)
     , bankNewerText ("Unable to load bank. It has been saved with a newer version of the software.")
     , presetNewerText (
@@ -323,6 +325,10 @@ bool AudioProcessorBase::pushUpdate (const ParameterUpdate& update)
 void AudioProcessorBase::applyNow (int index, float value)
 {
     const juce::ScopedLock lock (getCallbackLock());
+    // Whatever is still queued is older than this value and goes first, so an older editor
+    // value drained later can never overwrite this one in the table or on the port.
+    drainParameterUpdates();
+    parameterValues[(size_t) index].store (value, std::memory_order_relaxed);
     applyParameter (index, value);
 }
 

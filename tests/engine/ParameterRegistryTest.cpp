@@ -348,16 +348,25 @@ TEST_F (ParameterPath, ModulationItemsSetTheOffsetOnly)
     EXPECT_TRUE (processor.hookCalls.empty());
 }
 
-TEST_F (ParameterPath, AFullRingAppliesAtOnceSoStoredValueAndPortAgree)
+TEST_F (ParameterPath, AFullRingAppliesAtOnceAfterWhatWasQueuedBefore)
 {
-    for (int i = 0; i < 4888; ++i)
-        processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    const auto fillRing = [&] (float firstValue)
+    {
+        processor.setParameterFromEditor (continuous, firstValue, false);
+        for (int i = 1; i < 4888; ++i)
+            processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    };
 
+    // The older queued editor value is applied first and never overwrites the newer one.
+    fillRing (0.9f);
+    processor.setParameterFromEditor (continuous, 0.66f, false);
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.66f);
+    EXPECT_EQ (processor.getParameter (continuous), 0.66f);
+
+    fillRing (0.1f);
     processor.setParameter (continuous, 0.33f);
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
-
-    processor.setParameterFromEditor (TestProcessor::gainIndex, 0.66f, false);
-    EXPECT_EQ (processor.port (TestProcessor::gainIndex)->data[0], 0.66f);
+    EXPECT_EQ (processor.getParameter (continuous), 0.33f);
 
     processor.drainParameterUpdates();
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
