@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tidewheel with its tests, and runs them under a virtual
 # display. Options: --sanitize LIST (address,undefined or thread), --build-dir DIR,
-# --target NAME (build and run only this test executable).
+# --target NAME (build and run only this test executable; may be repeated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=""
 build_dir="build"
-target=""
+targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --sanitize) sanitize="$2"; shift 2 ;;
         --build-dir) build_dir="$2"; shift 2 ;;
-        --target) target="$2"; shift 2 ;;
+        --target) targets+=("$2"); shift 2 ;;
         *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -27,9 +27,17 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
     -DTW_SANITIZE="$sanitize" -DTW_WARNINGS_AS_ERRORS=ON \
     -DTW_BUILD_BENCHMARKS="$([ -z "$sanitize" ] && echo ON || echo OFF)"
 
-if [ -n "$target" ]; then
-    cmake --build "$build_dir" --target "$target"
-    filter=(-R "^${target}\$")
+# Sanitized JUCE translation units take several GB each to compile: bound the parallel jobs
+# by memory as well as by cores.
+mem_gb=$(awk '/MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
+jobs=$(nproc)
+[ "$jobs" -gt $((mem_gb / 3)) ] && jobs=$((mem_gb / 3))
+[ "$jobs" -ge 1 ] || jobs=1
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
+
+if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$build_dir" --target "${targets[@]}"
+    filter=(-R "^($(IFS='|'; echo "${targets[*]}"))\$")
 else
     cmake --build "$build_dir"
     filter=()

@@ -75,9 +75,12 @@ TEST (EventDispatcherStress, PostersOnSeveralThreadsAndUnlinkingUnderTheLinkLock
         std::this_thread::yield();
     }
 
-    // The editor closes: unlink the processor side, then the editor may go.
+    // The editor closes: unlink the processor side, then the editor may go. Forwards that
+    // arrived before the unlink still sit in the queues; the repaint lanes give up one event
+    // per tick in rotation, so a full rotation of three ticks empties them.
     processor.setLinked (nullptr);
-    editor->timerCallback();
+    for (int tick = 0; tick < 3; ++tick)
+        editor->timerCallback();
     const int afterUnlink = editorSide.count.load();
     for (int tick = 0; tick < 20; ++tick)
         editor->timerCallback();
