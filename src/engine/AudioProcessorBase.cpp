@@ -199,8 +199,7 @@ void AudioProcessorBase::setParameter (int index, float value)
     {
         if (v == stored.load (std::memory_order_relaxed))
             return;
-        stored.store (v, std::memory_order_relaxed);
-        if (pushUpdate ({index, updateFromHost, 0.0f}))
+        if (storeAndPush (index, v, {index, updateFromHost, 0.0f}))
             return;
         applyNow (index, v);
         return;
@@ -292,8 +291,7 @@ void AudioProcessorBase::setParameterFromEditor (int index, float value, bool no
     const float v = normalisedValue (value);
     parameterHoldUntil[(size_t) index].store (clock->now() + parameterHoldMs,
                                               std::memory_order_relaxed);
-    parameterValues[(size_t) index].store (v, std::memory_order_relaxed);
-    if (!pushUpdate ({index, updateFromEditor, v}))
+    if (!storeAndPush (index, v, {index, updateFromEditor, v}))
         applyNow (index, v);
 
     if (notifyHost)
@@ -319,6 +317,16 @@ void AudioProcessorBase::queueModulationOffset (int index, float offset)
 bool AudioProcessorBase::pushUpdate (const ParameterUpdate& update)
 {
     const juce::SpinLock::ScopedLockType lock (updatePushLock);
+    return parameterUpdates.push (update);
+}
+
+bool AudioProcessorBase::storeAndPush (int index, float value, const ParameterUpdate& update)
+{
+    // The value table and the ring change in one step, so that two threads setting the same
+    // index leave the newest value last in both: the drain then gives the port what the table
+    // holds.
+    const juce::SpinLock::ScopedLockType lock (updatePushLock);
+    parameterValues[(size_t) index].store (value, std::memory_order_relaxed);
     return parameterUpdates.push (update);
 }
 
@@ -362,9 +370,10 @@ void AudioProcessorBase::drainParameterUpdates()
         switch (update.source)
         {
             case updateFromEditor:
-                // An editor value overrides a host change that is still held.
+                // An editor value overrides a host change that is still held. The table got
+                // the value when it was pushed and may hold a newer one by now, which a later
+                // item of the ring brings to the port.
                 setHeld (update.index, false);
-                parameterValues[i].store (update.value, std::memory_order_relaxed);
                 applyParameter (update.index, update.value);
                 break;
 

@@ -126,6 +126,7 @@ protected:
 
 private:
     bool pushUpdate (const ParameterUpdate& update);
+    bool storeAndPush (int index, float value, const ParameterUpdate& update);
     void applyNow (int index, float value);
     void setHeld (int index, bool held);
     void processMidiLearn (juce::MidiBuffer& midi);
