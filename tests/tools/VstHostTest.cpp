@@ -11,21 +11,14 @@
 namespace
 {
 
-// The host's output, without the lines that ALSA prints when the machine has no MIDI sequencer
-// (the plug-in lists the MIDI input devices when it is built).
 juce::String runHost (const juce::String& arguments, int& exitCode)
 {
     const auto out = juce::File::createTempFile (".txt");
     const auto command = juce::String (testpaths::vsthost()) + " " + arguments + " > " +
                          out.getFullPathName().quoted() + " 2>&1";
     exitCode = WEXITSTATUS (std::system (command.toRawUTF8()));
-    juce::StringArray lines;
-    lines.addLines (out.loadFileAsString());
+    const auto text = out.loadFileAsString();
     out.deleteFile();
-    juce::String text;
-    for (const auto& line : lines)
-        if (!line.startsWith ("ALSA lib "))
-            text << line << "\n";
     return text;
 }
 
