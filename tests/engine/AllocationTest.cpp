@@ -4,114 +4,9 @@
 #include "EngineTestSupport.h"
 #include "TestProcessor.h"
 
+#include "support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-
-thread_local bool countingHere = false;
-std::atomic<int> allocations{0};
-
-void* allocate (std::size_t size)
-{
-    if (countingHere)
-        ++allocations;
-    if (void* p = std::malloc (size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned (std::size_t size, std::size_t alignment)
-{
-    if (countingHere)
-        ++allocations;
-    const auto rounded = (size + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc (alignment, rounded == 0 ? alignment : rounded))
-        return p;
-    throw std::bad_alloc();
-}
-
-// Counts the heap allocations made on this thread while it is alive.
-struct AllocationCounter
-{
-    AllocationCounter()
-    {
-        allocations = 0;
-        countingHere = true;
-    }
-    ~AllocationCounter() { countingHere = false; }
-    int count() const { return allocations.load(); }
-};
-
-} // namespace
-
-void* operator new (std::size_t size)
-{
-    return allocate (size);
-}
-void* operator new[] (std::size_t size)
-{
-    return allocate (size);
-}
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
-{
-    try
-    {
-        return allocate (size);
-    }
-    catch (...)
-    {
-        return nullptr;
-    }
-}
-void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new (size, tag);
-}
-void* operator new (std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned (size, (std::size_t) alignment);
-}
-void* operator new[] (std::size_t size, std::align_val_t alignment)
-{
-    return allocateAligned (size, (std::size_t) alignment);
-}
-void operator delete (void* p) noexcept
-{
-    std::free (p);
-}
-void operator delete[] (void* p) noexcept
-{
-    std::free (p);
-}
-void operator delete (void* p, std::size_t) noexcept
-{
-    std::free (p);
-}
-void operator delete[] (void* p, std::size_t) noexcept
-{
-    std::free (p);
-}
-void operator delete (void* p, std::align_val_t) noexcept
-{
-    std::free (p);
-}
-void operator delete[] (void* p, std::align_val_t) noexcept
-{
-    std::free (p);
-}
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free (p);
-}
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free (p);
-}
 
 namespace
 {
@@ -121,7 +16,7 @@ using testplugin::TestProcessor;
 TEST (Allocation, TheCounterSeesAllocations)
 {
     AllocationCounter counter;
-    auto* p = new int (3);
+    int* volatile p = new int (3); // volatile: the pair cannot be optimised away
     delete p;
     EXPECT_EQ (counter.count(), 1);
 }
