@@ -27,13 +27,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
     -DTW_SANITIZE="$sanitize" -DTW_WARNINGS_AS_ERRORS=ON \
     -DTW_BUILD_BENCHMARKS="$([ -z "$sanitize" ] && echo ON || echo OFF)"
 
-# Sanitized JUCE translation units take several GB each to compile: bound the parallel jobs
-# by memory as well as by cores.
-mem_gb=$(awk '/MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
-jobs=$(nproc)
-[ "$jobs" -gt $((mem_gb / 3)) ] && jobs=$((mem_gb / 3))
-[ "$jobs" -ge 1 ] || jobs=1
-export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(bash scripts/build-jobs.sh)}"
 
 if [ ${#targets[@]} -gt 0 ]; then
     cmake --build "$build_dir" --target "${targets[@]}"
