@@ -4,6 +4,8 @@
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
 
+#include "HostPlayHead.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
@@ -18,21 +20,6 @@ namespace
 constexpr int blockSize = 512;
 constexpr double sampleRate = 48000.0;
 
-class PlayingHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (120.0);
-        info.setPpqPosition (ppq);
-        info.setTimeInSeconds (ppq * 0.5);
-        info.setIsPlaying (true);
-        return info;
-    }
-    double ppq = 0.0;
-};
-
 juce::AudioBuffer<float> makeInput()
 {
     juce::AudioBuffer<float> buffer (2, blockSize);
@@ -46,7 +33,8 @@ juce::AudioBuffer<float> makeInput()
 void processBlock (benchmark::State& state, float speedType, bool notes)
 {
     qn::AudioProcessor processor;
-    PlayingHead playHead;
+    vsthost::HostPlayHead playHead (sampleRate, 120.0, 0.0, true);
+    juce::int64 position = 0;
     processor.setPlayHead (&playHead);
     processor.setNonRealtime (true);
     processor.setParameter (qn::paramSpeedType, speedType);
@@ -68,7 +56,7 @@ void processBlock (benchmark::State& state, float speedType, bool notes)
         if (notes)
             midi.addEvents (noteEvents, 0, blockSize, 0);
         processor.processBlock (buffer, midi);
-        playHead.ppq += blockSize * 120.0 / (60.0 * sampleRate);
+        playHead.setSamplePosition (position += blockSize);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
     state.SetItemsProcessed (state.iterations() * blockSize);

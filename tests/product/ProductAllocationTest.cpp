@@ -4,6 +4,7 @@
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
 
+#include "HostPlayHead.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,6 @@
 
 namespace
 {
-
-class PlayingHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (128.0);
-        info.setPpqPosition (ppq);
-        info.setTimeInSeconds (ppq * 60.0 / 128.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-    double ppq = 3.0;
-};
 
 TEST (ProductAllocation, ProcessBlockAllocatesNothingAfterPrepareToPlay)
 {
@@ -39,7 +25,8 @@ TEST (ProductAllocation, ProcessBlockAllocatesNothingAfterPrepareToPlay)
     for (float speedType : {0.0f, 0.5f, 1.0f})
     {
         qn::AudioProcessor processor;
-        PlayingHead playHead;
+        vsthost::HostPlayHead playHead (48000.0, 128.0, 3.0, true);
+        juce::int64 position = 0;
         processor.setPlayHead (&playHead);
         processor.setNonRealtime (true);
         processor.setParameter (qn::paramSpeedType, speedType);
@@ -76,8 +63,9 @@ TEST (ProductAllocation, ProcessBlockAllocatesNothingAfterPrepareToPlay)
                                                   false);
                 processor.setParameterFromEditor (qn::wavePointIndex ((int) i % 16, 3) + 1, 0.3f,
                                                   false);
-                playHead.ppq += 0.01;
+                playHead.setSamplePosition (position);
                 processor.processBlock (buffers[i], midi[i]);
+                position += buffers[i].getNumSamples();
             }
         EXPECT_EQ (counter.count(), 0) << "speed type " << speedType;
         processor.setPlayHead (nullptr);
