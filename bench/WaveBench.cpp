@@ -1,5 +1,7 @@
 // The wave renderers' two stages: one factory wave, and all 16 re-rendered as after a program
 // load, as a share of a 512-sample block at 44.1 kHz.
+#include "BinaryData.h"
+#include "product/ParameterIndices.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
 
@@ -12,6 +14,11 @@
 namespace
 {
 
+using qn::WaveCubic;
+using qn::waveCount;
+using qn::wavePointSlots;
+using qn::Document;
+
 constexpr double blockSeconds = 512.0 / 44100.0;
 
 // The processing tree with the 16 factory waves in its wave records and a cubic renderer for
@@ -21,12 +28,13 @@ struct FactoryWaves
     FactoryWaves()
     {
         const auto document = std::make_unique<Document>();
+        document->loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
         for (int wave = 0; wave < waveCount; ++wave)
         {
             auto& record = root->ports->waves[wave];
             for (int slot = 0; slot < wavePointSlots; ++slot)
             {
-                const int x = 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
+                const int x = qn::wavePointIndex (wave, slot);
                 auto& point = record.points[slot];
                 point.x.setStep (point.x.stepFor (document->getParameter (0, x)));
                 point.y.setValue (document->getParameter (0, x + 1));

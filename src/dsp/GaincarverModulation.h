@@ -11,9 +11,6 @@ namespace qn
 class GaincarverModulation : public AudioNode
 {
 public:
-    using StereoPort = PortBase<2, 512>;
-    using BlockPort = PortBase<1, 512>;
-
     GaincarverModulation (AudioNode* parent, StereoPort* input, BlockPort* shape, BlockPort* depth,
                           StereoPort* output);
     ~GaincarverModulation() override;

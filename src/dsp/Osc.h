@@ -14,8 +14,6 @@ class WaveRecord;
 class Osc : public OscSync
 {
 public:
-    using BlockPort = PortBase<1, 512>;
-
     // The table ports start on wave 0's record of the arena.
     Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch, ValuePort* keyTrack,
          BlockPort* output, ValuePort* division, ValuePort* freeRate, ValuePort* mode,

@@ -28,8 +28,6 @@ constexpr std::array<int, 18> divisionTable{1,  2,   4,   8,   16,  24,  32,   4
 class OscSync : public AudioNode
 {
 public:
-    using ValuePort = PortBase<1, 1>;
-
     OscSync (AudioNode* parent, ValuePort* division, ValuePort* freeRate, ValuePort* mode,
              ValuePort* altMode, ValuePort* pitchOffset, ValuePort* fineTune);
     ~OscSync() override;

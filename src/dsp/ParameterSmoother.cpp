@@ -12,10 +12,9 @@ constexpr double ln2 = 0.693147180559945309417232121458176568;
 constexpr double speedScale = 8.5 * ln2;
 // Keeps the first stage off denormals.
 constexpr double antiDenormal = (double) 1e-14f;
-constexpr int portLength = 512;
 } // namespace
 
-ParameterSmoother::ParameterSmoother (AudioNode* parentNode, PortBase<1, 512>* smoothedPort,
+ParameterSmoother::ParameterSmoother (AudioNode* parentNode, BlockPort* smoothedPort,
                                       float smoothingSpeed)
     : AudioNode (parentNode)
     , speed (smoothingSpeed)
@@ -40,7 +39,7 @@ float ParameterSmoother::step (double input) noexcept
 void ParameterSmoother::process (int count) noexcept
 {
     float* samples = port->channel[0];
-    count = std::clamp (count, 0, portLength);
+    count = std::clamp (count, 0, spanLength);
 
     if (state == stateResetRequested)
     {

@@ -6,13 +6,13 @@
 namespace qn
 {
 
-// Works in place on a 512-sample port whose sample 0 holds the control value. While the
+// Works in place on a block port whose sample 0 holds the control value. While the
 // output is within 2^-14 of a constant control value the port stays constant and costs one
 // comparison; otherwise it is filled with the filtered ramp.
 class ParameterSmoother : public AudioNode
 {
 public:
-    ParameterSmoother (AudioNode* parentNode, PortBase<1, 512>* smoothedPort, float smoothingSpeed);
+    ParameterSmoother (AudioNode* parentNode, BlockPort* smoothedPort, float smoothingSpeed);
 
     // The next process restarts the three stages from the port's sample 0.
     void reset() noexcept { state = stateResetRequested; }
@@ -35,7 +35,7 @@ private:
     void computeCoefficient() noexcept;
     float step (double input) noexcept;
 
-    PortBase<1, 512>* port;
+    BlockPort* port;
     int state = stateNew;
     double stage1 = 0.0;
     double stage2 = 0.0;

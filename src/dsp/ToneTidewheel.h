@@ -1,7 +1,7 @@
 // The product's voice: the oscillator's curve applied to the input by the volume shaper.
 #pragma once
 
-#include "dsp/ToneBase.h"
+#include "engine/ToneBase.h"
 
 #include <memory>
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
-Wave::Wave (qn::AudioNode* parent, bool isCyclic, qn::WaveRecord* waveRecord,
-            qn::PortBase<1, 1>* endLevel)
-    : qn::AudioNode (parent)
+namespace qn
+{
+
+Wave::Wave (AudioNode* parent, bool isCyclic, WaveRecord* waveRecord,
+            ValuePort* endLevel)
+    : AudioNode (parent)
     , record (waveRecord)
     , endLevelPort (endLevel)
     , cyclic (isCyclic)
@@ -77,7 +80,7 @@ void Wave::publishTable()
         tableLock->exit();
 
     stage = stageIdle;
-    postAction (qn::evWaveRendered);
+    postAction (evWaveRendered);
 }
 
 void Wave::buildControlPoints()
@@ -123,3 +126,5 @@ void Wave::renderMipChain()
 {
     WaveArithmetic::renderMipChain (record->curve.data, record->mipChain.data);
 }
+
+} // namespace qn

@@ -10,13 +10,16 @@
 
 #include <juce_core/juce_core.h>
 
-class Wave : public qn::AudioNode
+namespace qn
+{
+
+class Wave : public AudioNode
 {
 public:
     // The record's ports are the wave's points and tables; endLevelPort, when set, closes the
     // curve at its level.
-    Wave (qn::AudioNode* parent, bool cyclic, qn::WaveRecord* record,
-          qn::PortBase<1, 1>* endLevelPort);
+    Wave (AudioNode* parent, bool cyclic, WaveRecord* record,
+          ValuePort* endLevelPort);
     ~Wave() override;
 
     // The tables of the second stage: the mip chain here, the cubic table too in WaveCubic.
@@ -59,8 +62,8 @@ public:
     };
 
 protected:
-    qn::WaveRecord* record;
-    qn::PortBase<1, 1>* endLevelPort;
+    WaveRecord* record;
+    ValuePort* endLevelPort;
     int pointCount = 0;
     bool cyclic;
     float table[waveTableSize] = {};
@@ -75,3 +78,5 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (Wave)
 };
+
+} // namespace qn

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+namespace qn
+{
+
 namespace
 {
 
@@ -245,3 +248,5 @@ void WaveArithmetic::evaluateSegment (float* destination, double a, double b, do
 {
     evaluateCubicSegment (destination, a, b, c, d);
 }
+
+} // namespace qn

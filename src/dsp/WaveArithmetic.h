@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+namespace qn
+{
+
 struct WaveArithmetic
 {
     // Samples of the curve: one cycle on a grid of 32768.
@@ -44,3 +47,5 @@ struct WaveArithmetic
     // The 32 values d + e (c + e (b + a e)), e = k / 32, rounded to float.
     static void evaluateSegment (float* destination, double a, double b, double c, double d);
 };
+
+} // namespace qn

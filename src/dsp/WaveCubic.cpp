@@ -1,7 +1,10 @@
 #include "dsp/WaveCubic.h"
 
-WaveCubic::WaveCubic (qn::AudioNode* parent, bool isCyclic, qn::WaveRecord* waveRecord,
-                      qn::PortBase<1, 1>* endLevel)
+namespace qn
+{
+
+WaveCubic::WaveCubic (AudioNode* parent, bool isCyclic, WaveRecord* waveRecord,
+                      ValuePort* endLevel)
     : Wave (parent, isCyclic, waveRecord, endLevel)
 {
     record->cubicTable.perSample = true;
@@ -22,3 +25,5 @@ void WaveCubic::evaluateSegment (float* destination, double a, double b, double 
 {
     WaveArithmetic::evaluateSegment (destination, a, b, c, d);
 }
+
+} // namespace qn

@@ -4,11 +4,14 @@
 
 #include "dsp/Wave.h"
 
+namespace qn
+{
+
 class WaveCubic : public Wave
 {
 public:
-    WaveCubic (qn::AudioNode* parent, bool cyclic, qn::WaveRecord* record,
-               qn::PortBase<1, 1>* endLevelPort);
+    WaveCubic (AudioNode* parent, bool cyclic, WaveRecord* record,
+               ValuePort* endLevelPort);
 
     // The mip chain, then the cubic table.
     void renderTables() override;
@@ -17,3 +20,5 @@ public:
     // The 32 values of one Catmull-Rom segment, d + e (c + e (b + a e)) for e = k / 32.
     static void evaluateSegment (float* destination, double a, double b, double c, double d);
 };
+
+} // namespace qn

@@ -1,22 +1,21 @@
 #include "dsp/WaveEditData.h"
 
+namespace qn
+{
+
 int32_t WaveEditData::assignParameterIds (int32_t first)
 {
-    constexpr int half = wavePointSlots / 2;
-    int32_t n = first;
-
-    for (int h = 0; h < 2; ++h)
+    for (int wave = 0; wave < waveCount; ++wave)
     {
-        for (int wave = 0; wave < waveCount; ++wave)
+        for (int slot = 0; slot < wavePointSlots; ++slot)
         {
-            for (int slot = half * h; slot < half * (h + 1); ++slot)
-            {
-                xParameterIds[wave][slot] = n;
-                yParameterIds[wave][slot] = n + 1;
-                typeParameterIds[wave][slot] = n + 2;
-                n += 3;
-            }
+            const int32_t x = first + wavePointOffset (wave, slot);
+            xParameterIds[wave][slot] = x;
+            yParameterIds[wave][slot] = x + 1;
+            typeParameterIds[wave][slot] = x + 2;
         }
     }
-    return n;
+    return first + wavePointParameterCount;
 }
+
+} // namespace qn

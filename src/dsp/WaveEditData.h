@@ -8,6 +8,9 @@
 
 #include <vector>
 
+namespace qn
+{
+
 class WaveEditData
 {
 public:
@@ -48,3 +51,5 @@ public:
     // slots 20..39), starting at first; returns the index after the last one assigned.
     int32_t assignParameterIds (int32_t first);
 };
+
+} // namespace qn

@@ -4,9 +4,14 @@
 #include "dsp/WaveShape.h"
 #include "graph/Port.h"
 
+namespace qn
+{
+
 struct WavePointPorts
 {
-    qn::PortBase<1, 1>* x[wavePointSlots] = {};
-    qn::PortBase<1, 1>* y[wavePointSlots] = {};
-    qn::PortBase<1, 1>* type[wavePointSlots] = {};
+    ValuePort* x[wavePointSlots] = {};
+    ValuePort* y[wavePointSlots] = {};
+    ValuePort* type[wavePointSlots] = {};
 };
+
+} // namespace qn

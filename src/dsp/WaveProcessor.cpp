@@ -83,7 +83,7 @@ void WaveProcessor::createWaveParameters()
     editData->assignParameterIds (firstIndex);
 }
 
-void WaveProcessor::registerWavePointParameter (PortBase<1, 1>* port, const juce::String& name,
+void WaveProcessor::registerWavePointParameter (ValuePort* port, const juce::String& name,
                                                 int wave)
 {
     processor->registerParameter (port, name, portKindWavePoint);

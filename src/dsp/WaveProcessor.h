@@ -38,7 +38,7 @@ public:
     // program load, so that the first block plays the waves' curves.
     void renderAllWaves();
 
-    void registerWavePointParameter (PortBase<1, 1>* port, const juce::String& name, int wave);
+    void registerWavePointParameter (ValuePort* port, const juce::String& name, int wave);
 
 protected:
     // Creates the renderers of the wave records first .. first + count - 1 (those in 0..15),

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace qn
+{
+
 bool WaveShape::equals (const WaveShape& other) const
 {
     for (int i = 0; i < wavePointSlots; ++i)
@@ -14,3 +17,5 @@ bool WaveShape::equals (const WaveShape& other) const
     }
     return true;
 }
+
+} // namespace qn

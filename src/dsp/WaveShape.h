@@ -1,14 +1,27 @@
 // One wave's 40 point slots as plain values: positions, levels and point types.
 #pragma once
 
+#include "graph/Dimensions.h"
+
 #include <cstdint>
 
-// Number of editable waves.
-constexpr int waveCount = 16;
-// Point slots per wave.
-constexpr int wavePointSlots = 40;
+namespace qn
+{
+
 // Values in a wave's rendered table.
 constexpr int waveTableSize = 8192;
+
+// The wave-point parameters: X, Y and Type of every slot, registered for slots 0..19 of every
+// wave first, then for slots 20..39.
+constexpr int wavePointParameterCount = 3 * waveCount * wavePointSlots;
+
+// How far the X parameter of a wave's (0..15) point slot (0..39) lies after the first
+// wave-point parameter; its Y and Type parameters follow it.
+constexpr int wavePointOffset (int wave, int slot)
+{
+    constexpr int half = wavePointSlots / 2;
+    return 3 * (waveCount * half * (slot / half) + half * wave + slot % half);
+}
 
 struct WaveShape
 {
@@ -22,3 +35,5 @@ struct WaveShape
     // Slot by slot: equal positions and types, levels within 1e-6 of each other.
     bool equals (const WaveShape& other) const;
 };
+
+} // namespace qn

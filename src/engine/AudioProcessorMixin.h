@@ -5,13 +5,12 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-class Wave;
-class WaveEditData;
-
 namespace qn
 {
 
 class AudioProcessorBase;
+class Wave;
+class WaveEditData;
 class Osc;
 class OscilloscopeData;
 

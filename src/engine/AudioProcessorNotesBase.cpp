@@ -1,6 +1,6 @@
 #include "engine/AudioProcessorNotesBase.h"
 
-#include "dsp/ToneBase.h"
+#include "engine/ToneBase.h"
 #include "engine/AudioProcessorMixin.h"
 #include "graph/AudioMath.h"
 
@@ -355,10 +355,10 @@ void AudioProcessorNotesBase::setNoteFilter (int note)
     noteFilter = note;
 }
 
-void AudioProcessorNotesBase::setNotesListener (AudioProcessorMixin* listener)
+void AudioProcessorNotesBase::setNotesListener (std::unique_ptr<AudioProcessorMixin> listener)
 {
-    if (listener != notesListener.get())
-        notesListener.reset (listener);
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
+    notesListener = std::move (listener);
 }
 
 } // namespace qn

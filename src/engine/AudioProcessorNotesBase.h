@@ -5,6 +5,7 @@
 #include "engine/AudioProcessorBase.h"
 #include "engine/NoteEventQueue.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     int getNoteFilter() const { return noteFilter; }
 
     AudioProcessorMixin* getNotesListener() const { return notesListener.get(); }
-    void setNotesListener (AudioProcessorMixin* listener);
+    void setNotesListener (std::unique_ptr<AudioProcessorMixin> listener);
 
     static constexpr int maxHeldNotes = 128;
 

@@ -1,18 +1,25 @@
 #include "engine/Document.h"
 
-#include "BinaryData.h"
+#include "graph/ParameterRules.h"
 
-#include <cmath>
+#include <cstddef>
 #include <cstring>
+
+namespace qn
+{
 
 static_assert (sizeof (float) == 4 && sizeof (DocumentProgram) == DocumentProgram::byteSize);
 static_assert (sizeof (DocumentBank) == DocumentBank::byteSize);
+static_assert (offsetof (DocumentProgram, name) == DocumentProgram::nameOffset &&
+               offsetof (DocumentProgram, params) == DocumentProgram::paramsOffset);
+// The sizes of the chunks that hosts have stored: a value for every parameter index.
+static_assert (DocumentProgram::byteSize == 7804 && DocumentBank::byteSize == 7808);
 
 namespace
 {
 
-constexpr int nameOffset = 4;
-constexpr int paramsOffset = nameOffset + DocumentProgram::nameSize;
+constexpr int nameOffset = DocumentProgram::nameOffset;
+constexpr int paramsOffset = DocumentProgram::paramsOffset;
 
 std::uint32_t readUInt32 (const std::uint8_t* p)
 {
@@ -62,7 +69,7 @@ void writeProgram (std::uint8_t* p, const DocumentProgram& program)
 {
     writeInt32 (p, program.version);
     std::memcpy (p + nameOffset, program.name, DocumentProgram::nameSize);
-    for (int i = 0; i < DocumentProgram::numParameters; ++i)
+    for (int i = 0; i < paramCount; ++i)
         writeFloat (p + paramsOffset + 4 * i, program.params[i]);
 }
 
@@ -70,7 +77,7 @@ void readProgram (const std::uint8_t* p, DocumentProgram& program)
 {
     program.version = readInt32 (p);
     std::memcpy (program.name, p + nameOffset, DocumentProgram::nameSize);
-    for (int i = 0; i < DocumentProgram::numParameters; ++i)
+    for (int i = 0; i < paramCount; ++i)
         program.params[i] = readFloat (p + paramsOffset + 4 * i);
 }
 
@@ -130,7 +137,7 @@ int leadByteLength (std::uint8_t b)
 
 bool isValidIndex (int index)
 {
-    return index >= 0 && index < DocumentProgram::numParameters;
+    return index >= 0 && index < paramCount;
 }
 
 std::uint32_t readBigEndian (const std::uint8_t* p)
@@ -139,9 +146,8 @@ std::uint32_t readBigEndian (const std::uint8_t* p)
            (std::uint32_t (p[2]) << 8) | std::uint32_t (p[3]);
 }
 
-// The default bank is a VST 2 bank file of the opaque-chunk kind: a 160-byte big-endian
-// header, then the bank chunk, whose size the header's last field gives.
-constexpr int bankFileHeaderSize = 160;
+// The header's last field gives the size of the bank chunk after it.
+constexpr int bankFileHeaderSize = Document::defaultBankHeaderSize;
 
 bool isDefaultBankFile (const std::uint8_t* file, int size)
 {
@@ -153,14 +159,14 @@ bool isDefaultBankFile (const std::uint8_t* file, int size)
 
 } // namespace
 
-Document::Document()
+Document::Document() = default;
+
+bool Document::loadDefaultBank (const void* data, int fileSize)
 {
-    const auto* file = reinterpret_cast<const std::uint8_t*> (BinaryData::defaultBank_fxb);
-    const auto fileSize = BinaryData::defaultBank_fxbSize;
-    const bool loaded = isDefaultBankFile (file, fileSize) &&
-                        loadBankData (file + bankFileHeaderSize, fileSize - bankFileHeaderSize) ==
-                            LoadResult::loaded;
-    jassertquiet (loaded);
+    const auto* file = static_cast<const std::uint8_t*> (data);
+    return file != nullptr && isDefaultBankFile (file, fileSize) &&
+           loadBankData (file + bankFileHeaderSize, fileSize - bankFileHeaderSize) ==
+               LoadResult::loaded;
 }
 
 DocumentProgram* Document::getProgram (int n)
@@ -178,10 +184,7 @@ float Document::getParameter (int n, int index) const
     const auto* program = getProgram (n);
     if (program == nullptr || !isValidIndex (index))
         return 0.0f;
-    const auto value = program->params[index];
-    if (!std::isfinite (value))
-        return 0.0f;
-    return juce::jlimit (0.0f, 1.0f, value);
+    return normalisedValue (program->params[index]);
 }
 
 void Document::setParameter (int n, int index, float value)
@@ -242,7 +245,7 @@ void Document::getBankData (juce::MemoryBlock& block) const
     block.setSize (DocumentBank::byteSize);
     auto* p = static_cast<std::uint8_t*> (block.getData());
     writeInt32 (p, bank.version);
-    writeProgram (p + 4, bank.program);
+    writeProgram (p + DocumentBank::programOffset, bank.program);
 }
 
 void Document::getProgramData (juce::MemoryBlock& block, int n) const
@@ -266,11 +269,11 @@ Document::LoadResult Document::loadBankData (const void* data, int sizeInBytes)
         return LoadResult::newerVersion;
     if (sizeInBytes < DocumentBank::byteSize)
         return LoadResult::ignored;
-    if (readInt32 (p + 4) != 0)
+    if (readInt32 (p + DocumentBank::programOffset) != 0)
         return LoadResult::newerVersion;
 
     bank.version = 0;
-    readProgram (p + 4, bank.program);
+    readProgram (p + DocumentBank::programOffset, bank.program);
     return LoadResult::loaded;
 }
 
@@ -288,3 +291,5 @@ Document::LoadResult Document::loadProgramData (const void* data, int sizeInByte
     readProgram (p, *program);
     return LoadResult::loaded;
 }
+
+} // namespace qn

@@ -2,27 +2,37 @@
 // little-endian byte layouts of the bank and program chunks that the host saves.
 #pragma once
 
+#include "graph/Dimensions.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+
+namespace qn
+{
 
 // One program: version, a zero-filled UTF-8 name and every parameter's normalised value.
 // In memory the fields are native; chunks are always written and read little-endian.
 struct DocumentProgram
 {
-    static constexpr int numParameters = 1944;
     static constexpr int nameSize = 24;
-    static constexpr int byteSize = 4 + nameSize + 4 * numParameters; // 7804
+    // Where the fields lie in a program chunk: the version at 0, then the name, then the value
+    // of every parameter index as a 4-byte float.
+    static constexpr int nameOffset = 4;
+    static constexpr int paramsOffset = nameOffset + nameSize;
+    static constexpr int byteSize = paramsOffset + 4 * paramCount; // 7804
 
     std::int32_t version = 0;
     std::uint8_t name[nameSize] = {};
-    float params[numParameters] = {};
+    float params[paramCount] = {};
 };
 
 // The bank: a version and its one program.
 struct DocumentBank
 {
-    static constexpr int byteSize = 4 + DocumentProgram::byteSize; // 7808
+    // The bank chunk: the version at 0, then the program's chunk.
+    static constexpr int programOffset = 4;
+    static constexpr int byteSize = programOffset + DocumentProgram::byteSize; // 7808
 
     std::int32_t version = 0;
     DocumentProgram program;
@@ -42,9 +52,17 @@ public:
     };
 
     static constexpr int numPrograms = 1;
+    // A default bank file is a VST 2 bank file of the opaque-chunk kind: a header of this many
+    // bytes (big-endian), then the bank chunk.
+    static constexpr int defaultBankHeaderSize = 160;
 
-    // Zero-filled, then loaded from the default bank compiled into the library.
+    // Zero-filled, until a default bank is loaded.
     Document();
+
+    // Loads the bank chunk of a default bank file (a VST 2 bank file of the opaque-chunk kind,
+    // as the product embeds one) after checking its header; false, with nothing changed, for a
+    // file that is not one.
+    bool loadDefaultBank (const void* file, int fileSize);
 
     // Program n's record, or null for a program that does not exist.
     DocumentProgram* getProgram (int n);
@@ -78,3 +96,5 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Document)
 };
+
+} // namespace qn

@@ -23,8 +23,6 @@ class AudioProcessorNotesBase;
 class MidiPortsProcessor : public AudioProcessorMixin, private juce::Timer
 {
 public:
-    using ValuePort = PortBase<1, 1>;
-
     static constexpr int deviceTimerMs = 50;
 
     // Lists the devices through JUCE.

@@ -16,7 +16,6 @@ class AudioProcessorMixin;
 class OscilloscopeData : public AudioNode
 {
 public:
-    using ValuePort = PortBase<1, 1>;
     static constexpr int numColumns = 375;
 
     OscilloscopeData (AudioProcessorMixin& parent, ValuePort* zoom, float reset);

@@ -17,8 +17,6 @@ class OscilloscopeData;
 class OscilloscopeProcessor : public AudioProcessorMixin
 {
 public:
-    using ValuePort = PortBase<1, 1>;
-
     OscilloscopeProcessor (AudioProcessorBase& owner, ValuePort* zoom);
     ~OscilloscopeProcessor() override;
 

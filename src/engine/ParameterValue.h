@@ -1,5 +1,7 @@
-// The rules that every parameter value and its display text follow.
+// The display text of a parameter value, and the value rules it builds on.
 #pragma once
+
+#include "graph/ParameterRules.h"
 
 #include <juce_core/juce_core.h>
 
@@ -8,14 +10,8 @@
 namespace qn
 {
 
-// A value from the host, the editor or a chunk: not finite counts as 0, then clamped to [0, 1].
-inline float normalisedValue (float value)
-{
-    return std::isfinite (value) ? juce::jlimit (0.0f, 1.0f, value) : 0.0f;
-}
-
-// The value with exactly two decimals, rounded half up in double precision (0.125 gives "0.13";
-// JUCE's and printf's formatting would round that tie to even).
+// [any thread] The value with exactly two decimals, rounded half up in double precision (0.125
+// gives "0.13"; JUCE's and printf's formatting would round that tie to even).
 inline juce::String twoDecimalsText (float value)
 {
     const auto hundredths = static_cast<juce::int64> (

@@ -10,8 +10,6 @@ namespace qn
 class WaveRecord
 {
 public:
-    static constexpr int numPoints = 40;
-
     // A point slot: position in 8192 steps, continuous level, and point type in 4 steps.
     class Point
     {
@@ -21,7 +19,7 @@ public:
         Port<1, 1, 4> type;
     };
 
-    Point points[numPoints];
+    Point points[wavePointSlots];
     // The curve at four samples per table value.
     Port<1, 32768, 0> curve;
     // The 8192-value table followed by its 11 halved copies, 8192 down to 4 values.
@@ -35,24 +33,22 @@ public:
 class AllPorts
 {
 public:
-    static constexpr int numWaves = 16;
-
     AllPorts() = default;
     AllPorts (const AllPorts&) = delete;
     AllPorts& operator= (const AllPorts&) = delete;
     virtual ~AllPorts() = default;
 
-    Port<2, 512, 0> audioIn;
-    Port<2, 512, 0> audioOut;
+    Port<2, spanLength, 0> audioIn;
+    Port<2, spanLength, 0> audioOut;
     Port<1, 1, 0> spare;
-    WaveRecord waves[numWaves];
+    WaveRecord waves[waveCount];
     Port<1, 1, 5> interpolation;
     Port<1, 1, 4> loopLength;
     Port<1, 1, 18> syncDivision;
     Port<1, 1, 0> freeRate;
     Port<1, 1, 3> speedType;
     Port<1, 1, 7> oscMode;
-    Port<1, 512, 0> oscOutput;
+    Port<1, spanLength, 0> oscOutput;
     Port<1, 1, 0> scopeZoom;
     PortUnit mix;
 };

@@ -1,41 +1,32 @@
 #include "graph/AudioNode.h"
 
-#include <memory>
-
 namespace qn
 {
 
-AudioNode::AudioNode (AudioNode* parentNode)
-    : parent (parentNode)
+namespace
 {
-    if (parent != nullptr)
-    {
-        treeDispatcher = parent->treeDispatcher;
-        ports = parent->ports;
-        math = parent->math;
-    }
-    else
-    {
-        auto dispatcher = std::make_unique<EventDispatcher> (false);
-        // Default-initialised: the ports zero their own samples, one pass over the large block.
-        std::unique_ptr<AllPorts> arena (new AllPorts);
-        auto maths = std::make_unique<AudioMath>();
-        treeDispatcher = dispatcher.release();
-        ports = arena.release();
-        math = maths.release();
-    }
 
+// Default-initialised: the ports zero their own samples, one pass over the large block.
+std::unique_ptr<AllPorts> createArena()
+{
+    return std::unique_ptr<AllPorts> (new AllPorts);
+}
+
+} // namespace
+
+AudioNode::AudioNode (AudioNode* parentNode)
+    : ownedMath (parentNode == nullptr ? std::make_unique<AudioMath>() : nullptr)
+    , ownedPorts (parentNode == nullptr ? createArena() : nullptr)
+    , ownedDispatcher (parentNode == nullptr ? std::make_unique<EventDispatcher> (false) : nullptr)
+    , ports (parentNode != nullptr ? parentNode->ports : ownedPorts.get())
+    , math (parentNode != nullptr ? parentNode->math : ownedMath.get())
+    , parent (parentNode)
+    , treeDispatcher (parentNode != nullptr ? parentNode->treeDispatcher : ownedDispatcher.get())
+{
     EventPoster::setDispatcher (treeDispatcher);
     EventResponder::setDispatcher (treeDispatcher);
 }
 
-AudioNode::~AudioNode()
-{
-    if (parent != nullptr)
-        return;
-    delete treeDispatcher;
-    delete ports;
-    delete math;
-}
+AudioNode::~AudioNode() = default;
 
 } // namespace qn

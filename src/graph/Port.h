@@ -2,7 +2,8 @@
 // samples.
 #pragma once
 
-#include <cmath>
+#include "graph/Dimensions.h"
+#include "graph/ParameterRules.h"
 
 #include <juce_core/juce_core.h>
 
@@ -20,6 +21,17 @@ enum PortKind
 
 // C channels of N floats, channel after channel. A value port (C = N = 1) of S steps reads its
 // step from the first sample; S = 0 makes it continuous.
+//
+// How ports are shared between threads:
+// - A value port's sample 0 is written by the parameter apply path ([audio], or [message]
+//   holding the callback lock) while signal code may read it on the audio thread: read it only
+//   through getValue(), getStep() or isStep() and write it only through setValue(), setStep()
+//   or setOffset(), which access it whole (relaxed atomics). Its other fields (base, offset,
+//   steps, name, kind, index, tag) are set while the processor is built or under the callback
+//   lock, and read by the apply path.
+// - A block port (N > 1), `perSample` included, belongs to the code that renders a span: the
+//   audio thread, or a thread holding the callback lock. It reads and writes `data` and
+//   `channel` directly.
 template <int C, int N>
 class PortBase
 {
@@ -36,8 +48,8 @@ public:
     PortBase& operator= (const PortBase&) = delete;
     virtual ~PortBase() = default;
 
-    // The value that signal code reads: base + offset after setValue, or the step's value after
-    // setStep. It may be written on another thread than the audio thread that reads it.
+    // [any thread] The value that signal code reads: base + offset after setValue, or the
+    // step's value after setStep.
     float getValue() const noexcept
     {
         float v;
@@ -45,39 +57,35 @@ public:
         return v;
     }
 
+    // [any thread] The step of the current value, by the step rule.
     int getStep() const noexcept { return stepFor (getValue()); }
 
-    // min (trunc ((v + 0.00001) * steps), steps - 1), and never below 0; a value that is not
-    // finite counts as 0.
-    int stepFor (float v) const noexcept
-    {
-        if (!std::isfinite (v))
-            v = 0.0f;
-        const double scaled = ((double) v + (double) 0.00001f) * (double) (float) steps;
-        const int last = steps - 1;
-        if (!(scaled < (double) last))
-            return last > 0 ? last : 0;
-        if (scaled < 0.0)
-            return 0;
-        return (int) scaled;
-    }
+    // [any thread] The step that v would read as on this port.
+    int stepFor (float v) const noexcept { return stepForValue (v, steps); }
 
+    // [any thread]
     bool isStep (int k) const noexcept { return getStep() == k; }
 
-    // Clamps v to [0, 1] (a value that is not finite counts as 0), keeps it as `base` and writes
-    // base + offset.
+    // [audio] or [callback lock held]: clamps v to [0, 1] (a value that is not finite counts
+    // as 0), keeps it as `base` and writes base + offset.
     void setValue (float v) noexcept
     {
-        if (!std::isfinite (v))
-            v = 0.0f;
-        v = juce::jlimit (0.0f, 1.0f, v);
-        base = v;
-        store (offset + v);
+        base = normalisedValue (v);
+        store (offset + base);
     }
 
-    // Writes step i as i / steps, the last step as exactly 1.0; `base` and `offset` stay.
-    void setStep (int i) noexcept { store (i == steps - 1 ? 1.0f : (float) i / (float) steps); }
+    // [audio] or [callback lock held]: writes step i by the step rule; `base` and `offset`
+    // stay.
+    void setStep (int i) noexcept { store (valueForStep (i, steps)); }
 
+    // [audio] or [callback lock held]: a new modulation offset; writes base + offset.
+    void setOffset (float newOffset) noexcept
+    {
+        offset = newOffset;
+        store (base + offset);
+    }
+
+    // While the processor is built.
     void setName (const juce::String& text) { name = text; }
     juce::String getName() const { return name; }
 
@@ -108,6 +116,13 @@ public:
     }
 };
 
+// A parameter's value port.
+using ValuePort = PortBase<1, 1>;
+// One channel of a span.
+using BlockPort = PortBase<1, spanLength>;
+// Two channels of a span.
+using StereoPort = PortBase<2, spanLength>;
+
 // A parameter's value port and the per-sample values its smoother writes.
 class PortUnit
 {
@@ -118,7 +133,7 @@ public:
     virtual ~PortUnit() = default;
 
     Port<1, 1, 0> control;
-    Port<1, 512, 0> smoothed;
+    Port<1, spanLength, 0> smoothed;
 };
 
 } // namespace qn

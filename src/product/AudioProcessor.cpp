@@ -8,42 +8,50 @@
 #include "engine/OscilloscopeProcessor.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
+#include "product/ProductConstants.h"
+
+#include "BinaryData.h"
 
 namespace qn
 {
 
 AudioProcessor::AudioProcessor()
 {
-    auto* waves = new WaveCubicProcessor (*this);
-    setWaveMixin (waves);
+    auto waveAddOn = std::make_unique<WaveCubicProcessor> (*this);
+    auto* waves = waveAddOn.get();
+    setWaveMixin (std::move (waveAddOn));
     waves->setWavePointPorts (wavePointPorts.data());
-    waves->createCubicWaves (0, 16, true);
+    waves->createCubicWaves (0, waveCount, true);
 
-    auto* scope = new OscilloscopeProcessor (*this, &ports->scopeZoom);
-    setNotesListener (scope);
+    auto scopeAddOn = std::make_unique<OscilloscopeProcessor> (*this, &ports->scopeZoom);
+    auto* scope = scopeAddOn.get();
+    setNotesListener (std::move (scopeAddOn));
 
-    auto* midiPorts = new MidiPortsProcessor (*this);
-    setMidiPortsMixin (midiPorts);
+    auto midiPortsAddOn = std::make_unique<MidiPortsProcessor> (*this);
+    auto* midiPorts = midiPortsAddOn.get();
+    setMidiPortsMixin (std::move (midiPortsAddOn));
 
+    // The registration order is the index order of ParameterIndices.h; the gaps between the
+    // named parameters are reserved.
     loopLengthPort = registerParameter (&ports->loopLength, "Loop Length", portKindParameter);
-    usedWavePort = createParameter ("Used Wave", 16, portKindParameter);
-    addReservedParameters (1);
-    addReservedParameters (1);
+    usedWavePort = createParameter ("Used Wave", waveCount, portKindParameter);
+    addReservedParameters (paramSpeedType - paramUsedWave - 1);
     speedTypePort = registerParameter (&ports->speedType, "Speed Type", portKindParameter);
-    addReservedParameters (1);
-    addReservedParameters (2);
+    addReservedParameters (paramMidiIn - paramSpeedType - 1);
     midiPorts->createMidiInParameters();
     midiInPort = midiPorts->getMidiInPort();
     midiInChannelPort = midiPorts->getMidiInChannelPort();
     midiInOctavePort = midiPorts->getMidiInOctavePort();
     midiInNotePort = midiPorts->getMidiInNotePort();
-    addReservedParameters (2);
+    addReservedParameters (paramOscilloscopeZoom - paramMidiInNote - 1);
     scope->createScopeParameters();
     oscilloscopeZoomPort = &ports->scopeZoom;
-    addReservedParameters (1);
+    addReservedParameters (paramMix - paramOscilloscopeZoom - 1);
     mixPort = registerParameter (&ports->mix.control, "Mix", portKindParameter);
-    addReservedParameters (7);
+    addReservedParameters (paramFirstWavePoint - paramMix - 1);
     waves->createWaveParameters();
+    jassert (getParameterCount() == paramCount && mixPort->index == paramMix &&
+             midiInNotePort->index == paramMidiInNote);
 
     mixSmoother = std::make_unique<ParameterSmoother> (this, &ports->mix.smoothed, -0.25f);
     mixSmoother->reset();
@@ -54,6 +62,7 @@ AudioProcessor::AudioProcessor()
 
     ports->audioIn.perSample = true;
 
+    loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
     finishConstruction();
     // The program load marked every wave for rendering; the first block plays their curves.
     waves->renderAllWaves();
@@ -66,9 +75,14 @@ AudioProcessor::~AudioProcessor()
     mixSmoother.reset();
 }
 
+const juce::String AudioProcessor::getName() const
+{
+    return productName();
+}
+
 const WavePointPorts& AudioProcessor::getWavePointPorts (int wave) const
 {
-    return wavePointPorts[(size_t) juce::jlimit (0, 15, wave)];
+    return wavePointPorts[(size_t) juce::jlimit (0, waveCount - 1, wave)];
 }
 
 void AudioProcessor::steppedParameterChanged (int index, int step)
@@ -94,7 +108,7 @@ void AudioProcessor::steppedParameterChanged (int index, int step)
 
 void AudioProcessor::selectWave (int n)
 {
-    n = juce::jlimit (0, 15, n);
+    n = juce::jlimit (0, waveCount - 1, n);
     selectedWave = n;
     auto* osc = voice->getOsc();
     osc->setWave (&ports->waves[n]);
@@ -115,7 +129,7 @@ void AudioProcessor::renderVoice (ToneBase* toRender, juce::AudioBuffer<float>& 
     }
     else
     {
-        juce::FloatVectorOperations::clear (in.data, 2 * 512);
+        juce::FloatVectorOperations::clear (in.data, 2 * spanLength);
     }
 
     auto& mix = ports->mix;

@@ -18,23 +18,30 @@ class ToneTidewheel;
 constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
 
 // Where the curve of each wave rests after a finished one-shot cycle.
-constexpr std::array<float, 16> waveHoldLevels{1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f, 1.0f,  1.0f,
+constexpr std::array<float, waveCount> waveHoldLevels{1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f, 1.0f,  1.0f,
                                                -1.0f, -1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
 
 class AudioProcessor : public AudioProcessorNotesBase
 {
 public:
+    // [message]
     AudioProcessor();
     ~AudioProcessor() override;
 
+    // [any thread]
+    const juce::String getName() const override;
+
+    // [callback lock held]
     void steppedParameterChanged (int index, int step) override;
+    // [audio]
     void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
                       int count) override;
 
-    // Points the voice's oscillator at wave n (0..15) and its hold level.
+    // [callback lock held] Points the voice's oscillator at wave n (0..15) and its hold level.
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 
+    // [any thread] Once built.
     ToneTidewheel* getVoice() const { return voice.get(); }
     const WavePointPorts& getWavePointPorts (int wave) const;
 
@@ -58,7 +65,7 @@ private:
     ValuePort* midiInNotePort = nullptr;
     ValuePort* oscilloscopeZoomPort = nullptr;
     ValuePort* mixPort = nullptr;
-    std::array<WavePointPorts, 16> wavePointPorts{};
+    std::array<WavePointPorts, waveCount> wavePointPorts{};
     std::unique_ptr<ParameterSmoother> mixSmoother;
     std::unique_ptr<ToneTidewheel> voice;
     int selectedWave = -1;

@@ -1,5 +1,8 @@
 #include "product/HelpTexts.h"
 
+namespace qn
+{
+
 namespace
 {
 constexpr int indexVirtualMidiPorts = 53;
@@ -98,3 +101,5 @@ juce::String midiInMenuHelp()
 {
     return helpMidiInFromHost() + " " + helpVirtualMidiPorts() + "\n\n" + helpVirtualMidiFlaws();
 }
+
+} // namespace qn

@@ -5,6 +5,9 @@
 
 #include <juce_core/juce_core.h>
 
+namespace qn
+{
+
 constexpr int numHelpTexts = 100;
 
 // The whole table by index, built on first use; indices this product never shows hold empty
@@ -25,3 +28,5 @@ const juce::String& helpWaveEditorLogo();
 // The MIDI input menu's tip: the host entry, a blank, the virtual-ports entry, an empty line
 // and the flaws entry.
 juce::String midiInMenuHelp();
+
+} // namespace qn

@@ -1,6 +1,9 @@
 // The product's parameter indices: the fixed order in which the processor registers them.
 #pragma once
 
+#include "dsp/WaveShape.h"
+#include "graph/Dimensions.h"
+
 namespace qn
 {
 
@@ -18,7 +21,19 @@ constexpr int paramFirstWavePoint = 24;
 // Index of the X parameter of a wave's (0..15) point slot (0..39); Y and Type follow it.
 constexpr int wavePointIndex (int wave, int slot)
 {
-    return paramFirstWavePoint + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
+    return paramFirstWavePoint + wavePointOffset (wave, slot);
 }
+
+// The named parameters come in registration order before the wave points, which fill the
+// index space to its end: the processor registers exactly paramCount parameters, and the
+// chunks store every one of them.
+static_assert (paramLoopLength < paramUsedWave && paramUsedWave < paramSpeedType &&
+               paramSpeedType < paramMidiIn && paramMidiIn < paramMidiInChannel &&
+               paramMidiInChannel < paramMidiInOctave && paramMidiInOctave < paramMidiInNote &&
+               paramMidiInNote < paramOscilloscopeZoom && paramOscilloscopeZoom < paramMix &&
+               paramMix < paramFirstWavePoint);
+static_assert (paramFirstWavePoint + wavePointParameterCount == paramCount);
+static_assert (wavePointIndex (0, 0) == paramFirstWavePoint);
+static_assert (wavePointIndex (waveCount - 1, wavePointSlots - 1) + 2 == paramCount - 1);
 
 } // namespace qn

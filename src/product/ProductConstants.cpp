@@ -1,5 +1,8 @@
 #include "product/ProductConstants.h"
 
+namespace qn
+{
+
 const juce::String& productName()
 {
     static const juce::String name ("Tidewheel");
@@ -22,3 +25,5 @@ const juce::String& productTitle()
     static const juce::String title (buildProductTitle (productName(), productVersion()));
     return title;
 }
+
+} // namespace qn

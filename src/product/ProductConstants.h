@@ -3,6 +3,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+namespace qn
+{
+
 // Built on first use, so they are ready whatever the order in which the library's statics are
 // initialised; read-only afterwards, from any thread.
 const juce::String& productName();
@@ -42,3 +45,5 @@ inline juce::Colour colourAccent()
 {
     return juce::Colour (0xff9f632bu);
 }
+
+} // namespace qn

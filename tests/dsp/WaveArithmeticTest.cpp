@@ -11,6 +11,8 @@
 namespace
 {
 
+using qn::WaveArithmetic;
+
 using WA = WaveArithmetic;
 
 struct Point

@@ -1,7 +1,9 @@
 // The 16 factory waves of the default bank through the cubic renderer: every curve sample
 // written, and golden checksums of the curve, the mip chain and the cubic table.
+#include "product/ParameterIndices.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
+#include "support/ChunkLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,13 @@
 
 namespace
 {
+
+using qn::WaveArithmetic;
+using qn::WaveCubic;
+using qn::Wave;
+using qn::waveCount;
+using qn::wavePointSlots;
+using qn::Document;
 
 // FNV-1a over the bit patterns of the values.
 uint64_t checksum (const float* values, int count)
@@ -34,7 +43,7 @@ void loadFactoryPoints (const Document& document, int wave, qn::WaveRecord& reco
 {
     for (int slot = 0; slot < wavePointSlots; ++slot)
     {
-        const int x = 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
+        const int x = qn::wavePointIndex (wave, slot);
         auto& point = record.points[slot];
         point.x.setStep (point.x.stepFor (document.getParameter (0, x)));
         point.y.setValue (document.getParameter (0, x + 1));
@@ -71,6 +80,7 @@ TEST (WaveFactory, EveryFactoryWaveRendersCompletelyAndAsBefore)
 {
     const auto root = std::make_unique<qn::AudioNode> (nullptr);
     const auto document = std::make_unique<Document>();
+    ASSERT_TRUE (testsupport::loadDefaultBank (*document));
 
     for (int wave = 0; wave < waveCount; ++wave)
     {

@@ -1,5 +1,7 @@
 // The wave add-on inside a processor: the 1920 wave-point parameters, their tables, the
 // renderers rendered by the end of construction, and re-rendering of changed waves only.
+#include "product/ParameterIndices.h"
+#include "BinaryData.h"
 #include "dsp/WaveCubic.h"
 #include "dsp/WaveCubicProcessor.h"
 #include "engine/AudioProcessorBase.h"
@@ -14,6 +16,12 @@
 namespace
 {
 
+using qn::WaveCubic;
+using qn::WavePointPorts;
+using qn::Wave;
+using qn::waveCount;
+using qn::wavePointSlots;
+
 // A processor with 24 reserved parameters and the cubic wave add-on, built in the product's
 // order.
 class WaveHostProcessor : public qn::AudioProcessorBase
@@ -22,18 +30,22 @@ public:
     WaveHostProcessor()
     {
         subscribe (qn::evWaveRendered);
-        waves = new qn::WaveCubicProcessor (*this);
-        setWaveMixin (waves);
+        auto addOn = std::make_unique<qn::WaveCubicProcessor> (*this);
+        waves = addOn.get();
+        setWaveMixin (std::move (addOn));
         waves->setWavePointPorts (pointPorts);
         waves->createCubicWaves (0, waveCount, true);
         addReservedParameters (24);
         waves->createWaveParameters();
+        loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
         finishConstruction();
         waves->renderAllWaves();
         rendered = 0;
     }
 
     ~WaveHostProcessor() override { stopIdleTimer(); }
+
+    const juce::String getName() const override { return "WaveHostProcessor"; }
 
     void processChunk (juce::AudioBuffer<float>&, juce::MidiBuffer&, int, int) override {}
 
@@ -73,11 +85,6 @@ public:
     juce::uint32 time = 100000;
 };
 
-int xIndex (int wave, int slot)
-{
-    return 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
-}
-
 class WaveProcessorTest : public testing::Test
 {
 protected:
@@ -115,7 +122,7 @@ TEST_F (WaveProcessorTest, RegistersTheWavePointParameters)
         auto& record = p.ports->waves[wave];
         for (int slot = 0; slot < wavePointSlots; ++slot)
         {
-            const int x = xIndex (wave, slot);
+            const int x = qn::wavePointIndex (wave, slot);
             ASSERT_EQ (p.getParameterPort (x), &record.points[slot].x);
             ASSERT_EQ (p.getParameterPort (x + 1), &record.points[slot].y);
             ASSERT_EQ (p.getParameterPort (x + 2), &record.points[slot].type);
@@ -167,7 +174,7 @@ TEST_F (WaveProcessorTest, ChangeOfAnyPointParameterRendersOnlyItsWave)
     {
         SCOPED_TRACE (which);
         p.rendered = 0;
-        p.setParameterFromEditor (xIndex (wave, slot) + which, values[which], false);
+        p.setParameterFromEditor (qn::wavePointIndex (wave, slot) + which, values[which], false);
         p.block();
         EXPECT_EQ (p.dirtyWaves(), std::vector<int>{wave});
         EXPECT_EQ (p.waves->getWave (wave)->getStage(), Wave::stageCurveReady);
@@ -185,8 +192,8 @@ TEST_F (WaveProcessorTest, ChangeOfAnyPointParameterRendersOnlyItsWave)
 TEST_F (WaveProcessorTest, ChangesToTwoWavesInOneBlockRenderBoth)
 {
     auto& p = *processor;
-    p.setParameterFromEditor (xIndex (1, 3) + 1, 0.25f, false);
-    p.setParameterFromEditor (xIndex (12, 30) + 1, 0.75f, false);
+    p.setParameterFromEditor (qn::wavePointIndex (1, 3) + 1, 0.25f, false);
+    p.setParameterFromEditor (qn::wavePointIndex (12, 30) + 1, 0.75f, false);
     p.block();
     EXPECT_EQ (p.dirtyWaves(), (std::vector<int>{1, 12}));
     p.block();
@@ -201,7 +208,7 @@ TEST_F (WaveProcessorTest, IdleTimerRendersAChangeWhileTheHostSendsNoBlocks)
     p.setMillisecondClock (clock);
     p.block();
 
-    p.setParameterFromEditor (xIndex (6, 0) + 1, 0.1f, false);
+    p.setParameterFromEditor (qn::wavePointIndex (6, 0) + 1, 0.1f, false);
     clock.time += 1300;
     p.timerCallback();
     EXPECT_EQ (p.dirtyWaves(), std::vector<int>{6});
@@ -218,7 +225,7 @@ TEST_F (WaveProcessorTest, IgnoresChangesOfIndicesThatAreNoWavePoints)
         p.waves->waveParameterChanged (index);
     EXPECT_TRUE (p.dirtyWaves().empty());
 
-    p.waves->waveParameterChanged (xIndex (9, 39) + 2);
+    p.waves->waveParameterChanged (qn::wavePointIndex (9, 39) + 2);
     EXPECT_EQ (p.dirtyWaves(), std::vector<int>{9});
 }
 
@@ -226,7 +233,7 @@ TEST_F (WaveProcessorTest, EditorLockDelaysOnlyThePublishedCopy)
 {
     auto& p = *processor;
     auto& lock = p.waves->getWaveEditData()->tableLock;
-    p.setParameterFromEditor (xIndex (0, 1) + 1, 0.5f, false);
+    p.setParameterFromEditor (qn::wavePointIndex (0, 1) + 1, 0.5f, false);
     {
         const juce::SpinLock::ScopedLockType editorPaints (lock);
         p.block();

@@ -9,6 +9,11 @@
 namespace
 {
 
+using qn::WaveShape;
+using qn::WaveEditData;
+using qn::waveCount;
+using qn::wavePointSlots;
+
 WaveShape shapeWithPoints()
 {
     WaveShape shape;

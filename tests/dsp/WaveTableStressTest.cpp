@@ -12,6 +12,10 @@
 namespace
 {
 
+using qn::WaveCubic;
+using qn::Wave;
+using qn::waveTableSize;
+
 void setLine (qn::WaveRecord& record, int bottomStep)
 {
     record.points[0].x.setStep (0);

@@ -13,6 +13,10 @@
 namespace
 {
 
+using qn::WaveArithmetic;
+using qn::WaveCubic;
+using qn::Wave;
+
 class RenderedCounter : public qn::EventResponder
 {
 public:

@@ -26,7 +26,7 @@ TEST (Allocation, ProcessBlockAllocatesNothingAfterPrepareToPlay)
     for (int mode : {-1, (int) qn::voiceModePoly, (int) qn::voiceModeMonoLegato})
     {
         TestProcessor processor (mode, mode < 0 ? 1 : 3, 2);
-        enginetest::FakePlayHead playHead (128.0, 3.0, true);
+        testsupport::FakePlayHead playHead (128.0, 3.0, true);
         processor.setPlayHead (&playHead);
         processor.prepareToPlay (48000.0, 4096);
 

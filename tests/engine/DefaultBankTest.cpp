@@ -1,7 +1,8 @@
 // The default bank compiled into the library: what the generator makes from its table, and
 // what a new document holds.
-#include "BinaryData.h"
+#include "product/ParameterIndices.h"
 #include "engine/Document.h"
+#include "support/ChunkLayout.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,10 @@
 namespace
 {
 
-juce::MemoryBlock embeddedBankFile()
-{
-    return juce::MemoryBlock (BinaryData::defaultBank_fxb,
-                              size_t (BinaryData::defaultBank_fxbSize));
-}
+using qn::Document;
+using qn::wavePointIndex;
 
-int wavePointIndex (int wave, int slot)
-{
-    return 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
-}
+using testsupport::defaultBankFile;
 
 TEST (DefaultBank, EmbeddedFileIsWhatTheGeneratorMakesFromTheTable)
 {
@@ -33,13 +28,13 @@ TEST (DefaultBank, EmbeddedFileIsWhatTheGeneratorMakesFromTheTable)
     juce::MemoryBlock generated;
     ASSERT_TRUE (out.loadFileAsData (generated));
     out.deleteFile();
-    EXPECT_TRUE (generated == embeddedBankFile())
+    EXPECT_TRUE (generated == defaultBankFile())
         << "resources/defaultBank.fxb is stale: run ninja default_bank";
 }
 
 TEST (DefaultBank, FileHasTheBigEndianOpaqueChunkHeader)
 {
-    const auto file = embeddedBankFile();
+    const auto file = defaultBankFile();
     ASSERT_EQ (file.getSize(), 7968u);
     const auto* p = static_cast<const std::uint8_t*> (file.getData());
     auto bigEndianAt = [p] (int offset)
@@ -56,14 +51,51 @@ TEST (DefaultBank, FileHasTheBigEndianOpaqueChunkHeader)
     EXPECT_EQ (bigEndianAt (156), 7808);
 
     Document document;
+    ASSERT_TRUE (testsupport::loadDefaultBank (document));
     juce::MemoryBlock bank;
     document.getBankData (bank);
-    EXPECT_TRUE (bank == juce::MemoryBlock (p + 160, 7808)) << "a new document holds the chunk";
+    EXPECT_TRUE (bank == juce::MemoryBlock (p + 160, 7808)) << "the loaded document holds the chunk";
+}
+
+// A file that is not a default bank file loads nothing: the document stays zero-filled.
+TEST (DefaultBank, OnlyADefaultBankFileLoads)
+{
+    const auto file = defaultBankFile();
+    const auto changed = [&file] (int offset, char byte)
+    {
+        auto copy = file;
+        static_cast<char*> (copy.getData())[offset] = byte;
+        return copy;
+    };
+    const struct
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        int size;
+    } cases[] = {
+        {"one byte short", file, (int) file.getSize() - 1},
+        {"no bytes", file, 0},
+        {"another magic", changed (0, 'X'), (int) file.getSize()},
+        {"a bank of parameters", changed (11, 'p'), (int) file.getSize()},
+        {"another plug-in's id", changed (19, 'X'), (int) file.getSize()},
+        {"another chunk size", changed (159, 0x7f), (int) file.getSize()},
+        {"a newer bank", changed (160 + 3, 1), (int) file.getSize()},
+    };
+    for (const auto& c : cases)
+    {
+        Document document;
+        EXPECT_FALSE (document.loadDefaultBank (c.bytes.getData(), c.size)) << c.name;
+        EXPECT_EQ (document.getProgramName (0), "") << c.name;
+        EXPECT_EQ (document.getParameter (0, 16), 0.0f) << c.name;
+    }
+    Document document;
+    EXPECT_FALSE (document.loadDefaultBank (nullptr, (int) file.getSize()));
 }
 
 TEST (DefaultBank, ProgramHoldsTheNamedValuesAndFactoryWaves)
 {
-    const Document document;
+    Document document;
+    ASSERT_TRUE (testsupport::loadDefaultBank (document));
     EXPECT_EQ (document.getProgramName (0), "Tidewheel");
     const auto* name = document.getProgram (0)->name;
     for (int i = 9; i < 24; ++i)

@@ -1,5 +1,6 @@
 // The document's chunk layouts, loaders and name field.
 #include "engine/Document.h"
+#include "support/ChunkLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 
 namespace
 {
+
+using qn::DocumentProgram;
+using qn::Document;
 
 using Bytes = std::vector<std::uint8_t>;
 using Result = Document::LoadResult;
@@ -30,7 +34,7 @@ Bytes bankBytes (const Document& document)
 void fillDistinct (Document& document)
 {
     document.setProgramName (0, "Distinct");
-    for (int i = 0; i < DocumentProgram::numParameters; ++i)
+    for (int i = 0; i < qn::paramCount; ++i)
         document.setParameter (0, i, float (i) / 1943.0f);
 }
 
@@ -247,6 +251,7 @@ TEST (Document, ProgramNamesAreWrittenAsWholeCharactersOfAtMost23Bytes)
     }
 
     Document document;
+    ASSERT_TRUE (testsupport::loadDefaultBank (document));
     document.setProgramName (1, "Elsewhere");
     EXPECT_EQ (document.getProgramName (1), "");
     EXPECT_EQ (document.getProgramName (0), "Tidewheel");

@@ -1,7 +1,8 @@
-// Fakes shared by the processor core's tests: a settable clock and a scripted play head.
+// Fakes shared by the processor core's tests: a settable clock and MIDI built from messages.
 #pragma once
 
 #include "engine/MillisecondClock.h"
+#include "support/FakePlayHead.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -18,22 +19,6 @@ public:
     juce::uint32 now() const override { return time; }
 
     juce::uint32 time;
-};
-
-class FakePlayHead : public juce::AudioPlayHead
-{
-public:
-    FakePlayHead (double tempo, double ppq, bool playing)
-    {
-        info.setBpm (tempo);
-        info.setPpqPosition (ppq);
-        info.setTimeInSeconds (ppq * 60.0 / tempo);
-        info.setIsPlaying (playing);
-    }
-
-    juce::Optional<PositionInfo> getPosition() const override { return info; }
-
-    PositionInfo info;
 };
 
 inline juce::MidiBuffer midiOf (std::initializer_list<std::pair<juce::MidiMessage, int>> events)

@@ -159,7 +159,7 @@ TEST (MidiPorts, ChannelFilterOfDeviceMessages)
     juce::MidiBuffer host;
     host.addEvent (noteOn (3, 63), 5);
     processor.run (16, host);
-    EXPECT_EQ (processor.log, (Log{"r0+0", "on62", "r0+5", "on63", "r5+11"}));
+    EXPECT_EQ (processor.trace(), (Log{"r0+0", "on62", "r0+5", "on63", "r5+11"}));
 }
 
 TEST (MidiPorts, DoubleBufferHandsOverWhatArrivedSinceTheLastExchange)
@@ -234,7 +234,7 @@ TEST (MidiPorts, DeviceMessagesJoinTheNextBlockAtSampleZeroInArrivalOrder)
     ASSERT_EQ (fake.devices.openInputIndex(), 1);
     ASSERT_TRUE (fake.devices.isStarted());
     processor.run (64);
-    processor.log.clear();
+    processor.clearTrace();
 
     std::thread deviceThread (
         [&]
@@ -263,13 +263,13 @@ TEST (MidiPorts, DeviceMessagesJoinTheNextBlockAtSampleZeroInArrivalOrder)
     fake.devices.deliver (juce::MidiMessage::noteOff (1, 64));
     fake.devices.deliver (noteOn (1, 67));
     const auto after = processor.run (300, host);
-    EXPECT_EQ (processor.log,
+    EXPECT_EQ (processor.trace(),
                (Log{"r0+0", "on50", "on64", "off", "on67", "r0+100", "on52", "r100+200"}));
     EXPECT_TRUE (after.isEmpty());
 
-    processor.log.clear();
+    processor.clearTrace();
     processor.run (32);
-    EXPECT_EQ (processor.log, (Log{"r0+32"}));
+    EXPECT_EQ (processor.trace(), (Log{"r0+32"}));
 }
 
 TEST (MidiPorts, HostMidiIsClearedAfterTheBlockOnlyWhileADeviceIsOpen)
@@ -363,9 +363,9 @@ TEST (MidiPorts, MessagesLeftAtACloseDoNotReplayAtTheNextOpen)
     processor.run (8);
     processor.applyStep (MidiTestProcessor::midiInIndex, 1);
     fake.devices.deliver (noteOn (1, 62));
-    processor.log.clear();
+    processor.clearTrace();
     processor.run (8);
-    EXPECT_EQ (processor.log, (Log{"r0+0", "on62", "r0+8"}));
+    EXPECT_EQ (processor.trace(), (Log{"r0+0", "on62", "r0+8"}));
 }
 
 TEST (MidiPorts, DestructionStopsAndDeletesTheOpenDevices)

@@ -106,7 +106,7 @@ TEST (MidiPortsStress, DevicesOpenAndCloseWhileBlocksRunAndMessagesArrive)
 
     EXPECT_GT (devices.inputOpens.load(), 10);
     EXPECT_EQ (devices.starts.load(), devices.inputOpens.load());
-    EXPECT_GT (processor.noteOns.load(), 0);
+    EXPECT_GT (processor.noteOns(), 0);
 
     // Closed while the device still sends: nothing from before the close reaches a later block.
     // (A first block hands on the notes that a last empty block of the audio thread kept.)
@@ -117,9 +117,9 @@ TEST (MidiPortsStress, DevicesOpenAndCloseWhileBlocksRunAndMessagesArrive)
     EXPECT_FALSE (devices.deliver (juce::MidiMessage::noteOn (1, 72, (juce::uint8) 90)));
     EXPECT_EQ (devices.inputOpens.load(), devices.inputDeletes.load());
     EXPECT_FALSE (devices.offMessageThread);
-    processor.log.clear();
+    processor.clearTrace();
     processor.run (100);
-    EXPECT_EQ (processor.log, (std::vector<std::string>{"r0+100"}));
+    EXPECT_EQ (processor.trace(), (std::vector<std::string>{"r0+100"}));
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 // thread, and a small processor on the notes base that builds the MIDI-port add-on with them.
 #pragma once
 
-#include "dsp/ToneBase.h"
+#include "BinaryData.h"
 #include "engine/AudioProcessorNotesBase.h"
 #include "engine/MidiPortsProcessor.h"
 #include "messaging/EventIds.h"
+#include "support/RecordingVoice.h"
 
 #include <atomic>
 #include <mutex>
@@ -181,41 +182,6 @@ private:
     FakeMidiDevices& devices;
 };
 
-class MidiTestProcessor;
-
-// Logs what the notes layer tells it: "on60", "off", and the spans that the processor renders;
-// the log stops at its reserved size, the count of note-ons does not.
-class LoggingVoice : public qn::ToneBase
-{
-public:
-    LoggingVoice (qn::AudioNode& parentNode, std::vector<std::string>& sharedLog,
-                  std::atomic<int>& noteOnCount)
-        : ToneBase (&parentNode)
-        , log (sharedLog)
-        , noteOns (noteOnCount)
-    {
-    }
-
-    void noteOn (int newNote, int, int, int) override
-    {
-        ++noteOns;
-        add ("on" + std::to_string (newNote));
-    }
-    void noteOff (int, int) override { add ("off"); }
-    void allNotesOff() override { add ("all"); }
-    bool isFinished() override { return false; }
-    void render (int) override {}
-
-    void add (std::string line)
-    {
-        if (log.size() < log.capacity())
-            log.push_back (std::move (line));
-    }
-
-    std::vector<std::string>& log;
-    std::atomic<int>& noteOns;
-};
-
 // Parameters laid out as in the product around the MIDI-in block: 0 to 7 reserved, 8 "Midi In",
 // 9 "Midi In Channel", 10 "Midi In Octave", 11 "Midi In Note", then, when asked for, 12 "Midi
 // Out" and 13 "Midi Out Channel", and reserved ones up to 1943. With no fake devices the add-on
@@ -232,33 +198,70 @@ public:
 
     explicit MidiTestProcessor (FakeMidiDevices* devices, bool withMidiOut = false)
     {
-        log.reserve (10000);
+        calls.reserve (10000);
         errors.reserve (100);
         subscribe (qn::evErrorMessage);
 
-        midiPorts = devices != nullptr
-                        ? new qn::MidiPortsProcessor (
-                              *this, std::make_unique<FakeMidiDeviceProvider> (*devices))
-                        : new qn::MidiPortsProcessor (*this);
-        setMidiPortsMixin (midiPorts);
+        auto addOn = devices != nullptr
+                         ? std::make_unique<qn::MidiPortsProcessor> (
+                               *this, std::make_unique<FakeMidiDeviceProvider> (*devices))
+                         : std::make_unique<qn::MidiPortsProcessor> (*this);
+        midiPorts = addOn.get();
+        setMidiPortsMixin (std::move (addOn));
 
         addReservedParameters (8);
         midiPorts->createMidiInParameters();
         if (withMidiOut)
             midiPorts->createMidiOutParameters();
-        addReservedParameters (paramCount - getParameterCount());
+        addReservedParameters (qn::paramCount - getParameterCount());
 
-        voice = std::make_unique<LoggingVoice> (*this, log, noteOns);
+        voice = std::make_unique<testsupport::RecordingVoice> (*this, calls, 0);
         addVoice (voice.get());
+        loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
         finishConstruction();
     }
 
     ~MidiTestProcessor() override { stopIdleTimer(); }
 
+    const juce::String getName() const override { return "MidiTestProcessor"; }
+
     void renderVoice (qn::ToneBase*, juce::AudioBuffer<float>&, int offset, int count) override
     {
-        voice->add ("r" + std::to_string (offset) + "+" + std::to_string (count));
+        testsupport::recordCall (calls, {testsupport::VoiceCall::render, 0, offset, count});
     }
+
+    // What the voice was told, in order: "on60", "off", "all", and "r0+32" for a span of 32
+    // samples at 0.
+    std::vector<std::string> trace() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& c : calls)
+        {
+            switch (c.kind)
+            {
+                case testsupport::VoiceCall::noteOn:
+                    lines.push_back ("on" + std::to_string (c.a));
+                    break;
+                case testsupport::VoiceCall::noteOff:
+                    lines.push_back ("off");
+                    break;
+                case testsupport::VoiceCall::allNotesOff:
+                    lines.push_back ("all");
+                    break;
+                case testsupport::VoiceCall::render:
+                    lines.push_back ("r" + std::to_string (c.a) + "+" + std::to_string (c.b));
+                    break;
+                default:
+                    break;
+            }
+        }
+        return lines;
+    }
+
+    void clearTrace() { calls.clear(); }
+
+    // Note-ons, counted without the log's limit.
+    int noteOns() const { return voice->noteOns.load(); }
 
     void respond (const qn::Event& event) override
     {
@@ -278,8 +281,7 @@ public:
     // Sets the step of a stepped parameter by the step rule.
     void applyStep (int index, int step)
     {
-        const int steps = getParameterPort (index)->steps;
-        apply (index, step >= steps - 1 ? 1.0f : (float) step / (float) steps);
+        apply (index, qn::valueForStep (step, getParameterPort (index)->steps));
     }
 
     // One block of `samples` with the given host MIDI; returns the host MIDI as the block left
@@ -295,12 +297,11 @@ public:
     using AudioProcessorNotesBase::drainParameterUpdates;
 
     qn::MidiPortsProcessor* midiPorts = nullptr;
-    std::vector<std::string> log;
+    std::vector<testsupport::VoiceCall> calls;
     std::vector<juce::String> errors;
-    std::atomic<int> noteOns{0};
 
 private:
-    std::unique_ptr<LoggingVoice> voice;
+    std::unique_ptr<testsupport::RecordingVoice> voice;
 };
 
 } // namespace miditest

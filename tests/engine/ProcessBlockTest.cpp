@@ -11,7 +11,7 @@
 namespace
 {
 
-using enginetest::FakePlayHead;
+using testsupport::FakePlayHead;
 using testplugin::TestProcessor;
 using testplugin::VoiceCall;
 
@@ -148,10 +148,10 @@ TEST (ProcessBlock, AddOnsAreCalledInTheirSlots)
 {
     std::vector<std::string> log;
     TestProcessor processor;
-    auto* waves = new LoggingMixin (processor, log, "waves");
-    processor.setWaveMixin (waves);
-    processor.setWaveMixin (waves); // the same object is kept
-    processor.setMidiPortsMixin (new LoggingMixin (processor, log, "midi"));
+    auto wavesAddOn = std::make_unique<LoggingMixin> (processor, log, "waves");
+    auto* waves = wavesAddOn.get();
+    processor.setWaveMixin (std::move (wavesAddOn));
+    processor.setMidiPortsMixin (std::make_unique<LoggingMixin> (processor, log, "midi"));
     EXPECT_EQ (processor.getWaveMixin(), waves);
 
     juce::AudioBuffer<float> buffer (2, 600);
@@ -173,7 +173,7 @@ TEST (ProcessBlock, TheIdleTimerRefreshesTheWavesWithAnEmptyBuffer)
     enginetest::FakeClock clock (50000);
     TestProcessor processor;
     processor.setMillisecondClock (clock);
-    processor.setWaveMixin (new LoggingMixin (processor, log, "waves"));
+    processor.setWaveMixin (std::make_unique<LoggingMixin> (processor, log, "waves"));
 
     juce::AudioBuffer<float> buffer (2, 5);
     juce::MidiBuffer midi;
@@ -193,7 +193,7 @@ TEST (ProcessBlock, AnOpenMidiOutputRendersOneBlockAhead)
     std::vector<std::string> log;
     TestProcessor processor;
     processor.prepareToPlay (48000.0, 512);
-    processor.setMidiPortsMixin (new LoggingMixin (processor, log, "midi", true));
+    processor.setMidiPortsMixin (std::make_unique<LoggingMixin> (processor, log, "midi", true));
     processor.clearRecords();
 
     juce::AudioBuffer<float> buffer (2, 600);

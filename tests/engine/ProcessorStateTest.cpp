@@ -2,6 +2,7 @@
 #include "TestProcessor.h"
 
 #include "engine/Document.h"
+#include "support/ChunkLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace
 {
+
+using qn::Document;
 
 using testplugin::TestProcessor;
 
@@ -48,12 +51,13 @@ struct HostBuffer
     size_t size;
 };
 
-constexpr size_t bankParamsOffset = 4 + 4 + 24;
-constexpr size_t programParamsOffset = 4 + 24;
+constexpr size_t bankParamsOffset = (size_t) testsupport::bankValueOffset (0);
+constexpr size_t programParamsOffset = (size_t) testsupport::programValueOffset (0);
 
 juce::MemoryBlock defaultBankImage()
 {
     Document document;
+    testsupport::loadDefaultBank (document);
     juce::MemoryBlock block;
     document.getBankData (block);
     return block;

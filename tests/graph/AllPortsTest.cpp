@@ -65,7 +65,7 @@ TEST_F (Arena, EveryMemberStartsUnsetWithItsStepCount)
 
 TEST_F (Arena, WaveTablesHaveTheirSizesAndStartSilent)
 {
-    const auto& wave = arena->waves[AllPorts::numWaves - 1];
+    const auto& wave = arena->waves[qn::waveCount - 1];
     EXPECT_EQ (sizeof (wave.curve.data) / sizeof (float), 32768u);
     EXPECT_EQ (sizeof (wave.mipChain.data) / sizeof (float), 16380u);
     EXPECT_EQ (sizeof (wave.cubicTable.data) / sizeof (float), 524160u);

@@ -1,5 +1,6 @@
 // The tables, the sample rate, the play-head reading and the advance of the transport.
 #include "graph/AudioMath.h"
+#include "support/FakePlayHead.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,8 @@ namespace
 
 using qn::AudioMath;
 
-class FakePlayHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override { return position; }
-    juce::Optional<PositionInfo> position;
-};
-
-juce::AudioPlayHead::PositionInfo positionAt (double bpm, double ppq, double seconds, bool playing)
-{
-    juce::AudioPlayHead::PositionInfo info;
-    info.setBpm (bpm);
-    info.setPpqPosition (ppq);
-    info.setTimeInSeconds (seconds);
-    info.setIsPlaying (playing);
-    return info;
-}
+using testsupport::FakePlayHead;
+constexpr auto positionAt = &FakePlayHead::positionAt;
 
 class Maths : public testing::Test
 {

@@ -7,6 +7,8 @@
 namespace
 {
 
+using namespace qn;
+
 // Read while this file's statics are initialised, before main and in no set order with
 // the library's own.
 const juce::String titleAtStaticInitialisation = productTitle();

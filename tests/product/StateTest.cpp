@@ -1,5 +1,6 @@
 // The plug-in's state chunks through a VST 2 host: the default bank, round trips into fresh
 // instances, and chunks that must change nothing.
+#include "product/ParameterIndices.h"
 #include "BinaryData.h"
 #include "HostedPlugin.h"
 #include "Signals.h"
@@ -33,11 +34,6 @@ void goOffline (vsthost::HostedPlugin& plugin)
 {
     plugin.instance().setNonRealtime (true);
     plugin.instance().prepareToPlay (sampleRate, blockSize);
-}
-
-int wavePointIndex (int wave, int slot)
-{
-    return 24 + 960 * (slot / 20) + 3 * (20 * wave + slot % 20);
 }
 
 std::vector<float> valuesOf (vsthost::HostedPlugin& plugin)
@@ -91,13 +87,13 @@ void setOwnState (vsthost::HostedPlugin& plugin)
         {5, 0.3f},                         // a reserved slot
         {14, 0.7f},                        // Oscilloscope Zoom
         {16, 0.6f},                        // Mix
-        {wavePointIndex (9, 5) + 1, 0.4f}, // moved level
-        {wavePointIndex (9, 8), 0.3f},     // a new point in the first half
-        {wavePointIndex (9, 8) + 1, 0.5f},
-        {wavePointIndex (9, 8) + 2, 0.25f},
-        {wavePointIndex (9, 25), 0.7f}, // and one in the second half
-        {wavePointIndex (9, 25) + 1, 0.2f},
-        {wavePointIndex (9, 25) + 2, 0.5f},
+        {qn::wavePointIndex (9, 5) + 1, 0.4f}, // moved level
+        {qn::wavePointIndex (9, 8), 0.3f},     // a new point in the first half
+        {qn::wavePointIndex (9, 8) + 1, 0.5f},
+        {qn::wavePointIndex (9, 8) + 2, 0.25f},
+        {qn::wavePointIndex (9, 25), 0.7f}, // and one in the second half
+        {qn::wavePointIndex (9, 25) + 1, 0.2f},
+        {qn::wavePointIndex (9, 25) + 2, 0.5f},
     };
     goOffline (plugin);
     for (const auto& c : changes)

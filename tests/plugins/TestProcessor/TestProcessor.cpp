@@ -1,5 +1,6 @@
 #include "TestProcessor.h"
 
+#include "BinaryData.h"
 #include "graph/AllPorts.h"
 #include "graph/AudioMath.h"
 #include "messaging/EventIds.h"
@@ -7,42 +8,6 @@
 namespace testplugin
 {
 
-RecordingVoice::RecordingVoice (TestProcessor& owner, int voiceNumber)
-    : ToneBase (&owner)
-    , processor (owner)
-    , number (voiceNumber)
-{
-}
-
-void RecordingVoice::noteOn (int note, int velocity, int start, int previousNote)
-{
-    ToneBase::noteOn (note, velocity, start, previousNote);
-    processor.record ({VoiceCall::noteOn, number, note, velocity, start, previousNote, 0.0});
-}
-
-void RecordingVoice::noteOff (int note, int velocity)
-{
-    processor.record ({VoiceCall::noteOff, number, note, velocity, 0, 0, 0.0});
-}
-
-void RecordingVoice::allNotesOff()
-{
-    processor.record ({VoiceCall::allNotesOff, number});
-}
-
-void RecordingVoice::fadeOut()
-{
-    processor.record ({VoiceCall::fadeOut, number});
-}
-
-bool RecordingVoice::isFinished()
-{
-    return finished;
-}
-
-void RecordingVoice::render (int) {}
-
-//==============================================================================
 TestProcessor::TestProcessor (int voiceModeOverride, int voicesToBuild, int polyphony)
 {
     voiceCalls.reserve (100000);
@@ -68,22 +33,28 @@ TestProcessor::TestProcessor (int voiceModeOverride, int voicesToBuild, int poly
     registerParameter (&ports->spare, "Gain", qn::portKindParameter);
     createParameter ("Modulated", 0, qn::portKindModulation);
     createParameter ("Wave Point", 0, qn::portKindWavePoint);
-    for (int i = getParameterCount(); i < paramCount; ++i)
+    for (int i = getParameterCount(); i < qn::paramCount; ++i)
         createParameter ("Param " + juce::String (i), 0, qn::portKindParameter);
 
     for (int i = 0; i < voicesToBuild; ++i)
     {
-        voices.push_back (std::make_unique<RecordingVoice> (*this, i));
+        voices.push_back (std::make_unique<testsupport::RecordingVoice> (*this, voiceCalls, i));
         addVoice (voices.back().get());
     }
 
     ports->audioIn.perSample = true;
+    loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
     finishConstruction();
 }
 
 TestProcessor::~TestProcessor()
 {
     stopIdleTimer();
+}
+
+const juce::String TestProcessor::getName() const
+{
+    return "Tidewheel";
 }
 
 void TestProcessor::steppedParameterChanged (int index, int step)
@@ -114,8 +85,7 @@ void TestProcessor::renderVoice (qn::ToneBase* voice, juce::AudioBuffer<float>& 
 
 void TestProcessor::record (const VoiceCall& call)
 {
-    if (voiceCalls.size() < voiceCalls.capacity())
-        voiceCalls.push_back (call);
+    testsupport::recordCall (voiceCalls, call);
 }
 
 void TestProcessor::clearRecords()

@@ -1,64 +1,24 @@
-// A small processor on the framework's notes base, with one recording voice, for the tests of
-// the processor core; also built as a VST 2 plug-in for the host-contract tests.
+// A small processor on the framework's notes base, with recording voices, for the tests of the
+// processor core; also built as a VST 2 plug-in for the host-contract tests.
 #pragma once
 
-#include "dsp/ToneBase.h"
 #include "engine/AudioProcessorNotesBase.h"
+#include "support/RecordingVoice.h"
 
 #include <vector>
 
 namespace testplugin
 {
 
-// What a voice or a hook was told, in order. Records are kept in storage reserved up front so
-// that recording allocates nothing on the audio thread.
-struct VoiceCall
-{
-    enum Kind
-    {
-        noteOn,
-        noteOff,
-        allNotesOff,
-        fadeOut,
-        render
-    };
+using testsupport::VoiceCall;
 
-    Kind kind = render;
-    int voice = 0;
-    int a = 0;        // note, or the offset of a rendered span
-    int b = 0;        // velocity, or the length of a rendered span
-    int c = 0;        // start flag
-    int d = 0;        // previous note
-    double ppq = 0.0; // song position when a span is rendered
-};
-
+// What a parameter hook was told.
 struct HookCall
 {
     int index = 0;
     bool stepped = false;
     int step = 0;
     float value = 0.0f;
-};
-
-class TestProcessor;
-
-class RecordingVoice : public qn::ToneBase
-{
-public:
-    RecordingVoice (TestProcessor& owner, int number);
-
-    void noteOn (int note, int velocity, int start, int previousNote) override;
-    void noteOff (int note, int velocity) override;
-    void allNotesOff() override;
-    void fadeOut() override;
-    bool isFinished() override;
-    void render (int count) override;
-
-    bool finished = false;
-
-private:
-    TestProcessor& processor;
-    int number;
 };
 
 // Parameters: 0 "Stepped" (4 steps), 1 "Continuous", 2 reserved, 3 "Gain" (the arena's spare
@@ -79,6 +39,9 @@ public:
     explicit TestProcessor (int voiceModeOverride = -1, int voices = 1, int polyphony = 1);
     ~TestProcessor() override;
 
+    // The product's name, which the framework's host answers are checked beside.
+    const juce::String getName() const override;
+
     void steppedParameterChanged (int index, int step) override;
     void continuousParameterChanged (int index, float value) override;
     void renderVoice (qn::ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
@@ -94,8 +57,8 @@ public:
     int programLoadedEvents = 0;
     std::vector<juce::String> programNames;
 
-    qn::AudioProcessorBase::ValuePort* port (int index) const { return getParameterPort (index); }
-    RecordingVoice& voice (int n) { return *voices[(size_t) n]; }
+    qn::ValuePort* port (int index) const { return getParameterPort (index); }
+    testsupport::RecordingVoice& voice (int n) { return *voices[(size_t) n]; }
     int voiceCountGiven() const { return (int) voices.size(); }
 
     using AudioProcessorNotesBase::applyParameter;
@@ -105,7 +68,7 @@ public:
     void respond (const qn::Event& event) override;
 
 private:
-    std::vector<std::unique_ptr<RecordingVoice>> voices;
+    std::vector<std::unique_ptr<testsupport::RecordingVoice>> voices;
 };
 
 } // namespace testplugin

@@ -1,4 +1,4 @@
-#include "dsp/ToneBase.h"
+#include "engine/ToneBase.h"
 
 namespace qn
 {
