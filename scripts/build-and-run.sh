@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Release plug-in, installs it into ~/.vst/ and renders
-# a short demo through it with the test host.
+# a short demo through it with the test host: four seconds of a 220 Hz tone at 120 bpm, whose
+# gain curve runs in 1/4 notes and, from two seconds on, in 1/8 notes ("Loop Length",
+# parameter 0, set to its first step).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +21,4 @@ echo "installed $HOME/.vst/Tidewheel.so"
 mkdir -p out
 host="$(find build -type f -name vsthost -perm -u+x -print -quit)"
 "$host" render "$HOME/.vst/Tidewheel.so" --signal sine:220:0.5 --seconds 4 --rate 44100 \
-    --bpm 120 --out out/demo.wav
+    --bpm 120 --set 0=0@88200 --out out/demo.wav

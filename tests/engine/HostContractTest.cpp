@@ -59,7 +59,6 @@ TEST (HostContract, ParametersActOnTheAudioAndStatesRoundTrip)
             input.setSample (ch, i, (float) ((i % 100) - 50) / 64.0f);
 
     vsthost::RenderOptions options;
-    options.offline = true;
     options.blockSize = 333;
     // The wrapper learns of offline rendering at its first block; from then on a host change
     // applies at once, before the block it comes with.
@@ -82,7 +81,7 @@ TEST (HostContract, ParametersActOnTheAudioAndStatesRoundTrip)
         for (int i = 0; i < 1944; ++i)
             ASSERT_EQ (fresh->parameter (i).value, plugin->parameter (i).value) << i;
 
-        const auto again = fresh->render (input, {512, 120.0, 0.0, false, true, {}, {}});
+        const auto again = fresh->render (input, {512, 120.0, 0.0, false, false, {}, {}});
         EXPECT_EQ (again.getSample (0, 77), input.getSample (0, 77) * 0.5f);
     }
 }

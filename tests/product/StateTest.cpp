@@ -56,7 +56,6 @@ juce::AudioBuffer<float> renderThrough (vsthost::HostedPlugin& plugin)
     EXPECT_TRUE (error.isEmpty()) << error;
     vsthost::RenderOptions options;
     options.blockSize = blockSize;
-    options.offline = true;
     options.notes = {{1000, 60, 100}, {30000, 64, 100}};
     return plugin.render (input, options);
 }

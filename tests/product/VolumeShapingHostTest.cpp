@@ -72,6 +72,15 @@ protected:
         return plugin;
     }
 
+    // A real-time stream unless the options say otherwise: the settings reach the ports at the
+    // first block either way.
+    static vsthost::RenderOptions realtime()
+    {
+        vsthost::RenderOptions options;
+        options.realtime = true;
+        return options;
+    }
+
     static juce::AudioBuffer<float> render (const std::vector<Setting>& settings,
                                             vsthost::RenderOptions options, int samples,
                                             const juce::String& signal = "const:1")
@@ -138,7 +147,7 @@ TEST_F (VolumeShaping, SyncedPeriodIsTheLoopLengthAndFollowsTheTable)
     for (const auto& c : cases)
     {
         const int n = 2 * c.period + 1000;
-        const auto out = render ({{qn::paramLoopLength, c.loopLength}}, {}, n);
+        const auto out = render ({{qn::paramLoopLength, c.loopLength}}, realtime(), n);
         ASSERT_EQ (out.getNumSamples(), n);
 
         std::vector<float> expected ((size_t) n);
@@ -155,8 +164,8 @@ TEST_F (VolumeShaping, SyncedPeriodIsTheLoopLengthAndFollowsTheTable)
 
 TEST_F (VolumeShaping, SyncedStartsInPhaseWithTheBeat)
 {
-    vsthost::RenderOptions fromZero;
-    vsthost::RenderOptions fromHalf;
+    auto fromZero = realtime();
+    auto fromHalf = realtime();
     fromHalf.ppqStart = 0.5; // 12000 samples later at 120 bpm
     const auto a = render ({}, fromZero, 48000);
     const auto b = render ({}, fromHalf, 36000);
@@ -165,7 +174,7 @@ TEST_F (VolumeShaping, SyncedStartsInPhaseWithTheBeat)
 
 TEST_F (VolumeShaping, RetriggeredRestartsAtTheNoteSample)
 {
-    vsthost::RenderOptions options;
+    auto options = realtime();
     options.notes = {{7777, 60, 100}, {30001, 64, 90}};
     const int n = 50000;
     const auto out = render ({{qn::paramSpeedType, speedRetriggered}}, options, n);
@@ -195,7 +204,7 @@ TEST_F (VolumeShaping, OneShotRunsOneCycleThenRampsToTheHoldLevel)
     const int rampEnd = cycleEnd + 9600;
     for (const auto& c : cases)
     {
-        vsthost::RenderOptions options;
+        auto options = realtime();
         options.notes = {{note, 60, 100}, {60000, 60, 100}};
         const auto out = render (
             {{qn::paramSpeedType, speedOneShot}, {qn::paramUsedWave, c.usedWave}}, options, 62000);
@@ -227,7 +236,7 @@ TEST_F (VolumeShaping, UsedWaveChangesTheCurve)
     for (int wave : {0, 1, 15})
     {
         const int n = 24000;
-        outputs.push_back (render ({{qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f}}, {}, n));
+        outputs.push_back (render ({{qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f}}, realtime(), n));
         std::vector<float> expected ((size_t) n);
         for (int i = 0; i < n; ++i)
             expected[(size_t) i] = gainAt (wave, i * 2.0 / rate);
@@ -250,7 +259,7 @@ TEST_F (VolumeShaping, MixZeroLeavesTheAudioUnchanged)
     for (const char* signal : {"const:0.7", "sine:440"})
     {
         const int n = 48000;
-        const auto out = render ({{qn::paramMix, 0.0f}}, {}, n, signal);
+        const auto out = render ({{qn::paramMix, 0.0f}}, realtime(), n, signal);
         juce::AudioBuffer<float> input;
         ASSERT_TRUE (vsthost::makeSignal (signal, rate, n, input).isEmpty());
         // The depth glides down from the bank's 1.0 first.
@@ -281,7 +290,7 @@ TEST_F (VolumeShaping, BlockSizesGiveTheSameOutput)
     const int n = 100000;
     for (const auto& s : scenarios)
     {
-        vsthost::RenderOptions options;
+        auto options = realtime();
         options.notes = s.notes;
         options.blockSize = 512;
         const auto base = render (s.settings, options, n);
@@ -310,7 +319,6 @@ TEST_F (VolumeShaping, SteppedValuesThatAreNotFiniteSelectAWaveInRange)
     {
         // Offline from the first block on: the host's changes apply at once before the second.
         vsthost::RenderOptions options;
-        options.offline = true;
         options.parameters = {{512, qn::paramUsedWave, c.value},
                               {512, qn::paramSpeedType, nan},
                               {512, qn::paramLoopLength, nan}};
@@ -318,7 +326,7 @@ TEST_F (VolumeShaping, SteppedValuesThatAreNotFiniteSelectAWaveInRange)
         // The same values in a stored program.
         const auto stored = render (
             {{qn::paramUsedWave, c.value}, {qn::paramSpeedType, nan}, {qn::paramLoopLength, nan}},
-            {}, 8192);
+            realtime(), 8192);
         for (const auto* out : {&hosted, &stored})
         {
             // Synced at a 1/8 note: the speed type and the loop length fall to their first steps.

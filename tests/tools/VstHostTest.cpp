@@ -64,8 +64,8 @@ TEST (VstHost, BadInvocationsFailWithOneLine)
 }
 
 // "Mix" 0 leaves the audio as it is once its smoother has come down from the bank's 1.0. The
-// host tells the plug-in that it renders offline with the first block; from the second block on
-// the change applies at once instead of waiting out the hold after the program load.
+// host renders offline unless told otherwise and says so with the first block; from the second
+// block on the change applies at once instead of waiting out the hold after the program load.
 TEST (VstHost, RenderWritesTheWavFile)
 {
     const auto out = juce::File::createTempFile (".wav");
@@ -73,7 +73,7 @@ TEST (VstHost, RenderWritesTheWavFile)
     const auto text =
         runHost ("render " + juce::String (testpaths::plugin()).quoted() +
                      " --signal sine:440 --seconds 0.75 --rate 48000 --block 333" +
-                     " --offline --set 16=0@333 --out " + out.getFullPathName().quoted(),
+                     " --set 16=0@333 --out " + out.getFullPathName().quoted(),
                  exitCode);
     ASSERT_EQ (exitCode, 0) << text;
     EXPECT_TRUE (text.contains (out.getFullPathName())) << text;

@@ -16,7 +16,7 @@ const char* const usage =
     "       vsthost render PLUGIN (--in FILE.wav | --signal sine:FREQ[:AMP] | const:VALUE | "
     "noise[:SEED])\n"
     "               [--seconds S] [--rate HZ] [--block N] [--bpm B] [--ppq-start P] [--stopped]\n"
-    "               [--note SAMPLE:NOTE[:VELOCITY]]... [--set INDEX=VALUE[@SAMPLE]]... [--offline]\n"
+    "               [--note SAMPLE:NOTE[:VELOCITY]]... [--set INDEX=VALUE[@SAMPLE]]... [--realtime]\n"
     "               [--state FILE [--program]] --out FILE.wav\n"
     "       vsthost state save PLUGIN FILE [--program]\n"
     "       vsthost state load PLUGIN FILE [--program]\n";
@@ -183,8 +183,8 @@ int render (Arguments& args)
             options.notes.push_back (parseNote (args.value (option)));
         else if (option == "--set")
             options.parameters.push_back (parseSet (args.value (option)));
-        else if (option == "--offline")
-            options.offline = true;
+        else if (option == "--realtime")
+            options.realtime = true;
         else if (option == "--state")
             statePath = args.value (option);
         else if (option == "--program")

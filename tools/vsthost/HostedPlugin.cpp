@@ -89,7 +89,7 @@ juce::AudioBuffer<float> HostedPlugin::render (const juce::AudioBuffer<float>& i
 
     HostPlayHead playHead (sampleRate, options.bpm, options.ppqStart, ! options.stopped);
     plugin->setPlayHead (&playHead);
-    plugin->setNonRealtime (options.offline);
+    plugin->setNonRealtime (! options.realtime);
     plugin->prepareToPlay (sampleRate, std::max (block, maxBlockSize));
 
     auto parameters = options.parameters;

@@ -30,7 +30,9 @@ struct RenderOptions
     double bpm = 120.0;
     double ppqStart = 0.0;
     bool stopped = false;
-    bool offline = false;
+    // Offline unless asked: a render is not a real-time stream, so the plug-in is told that
+    // its host renders offline (from its first block on, as JUCE's wrapper learns it).
+    bool realtime = false;
     std::vector<NoteAt> notes;
     std::vector<ParameterAt> parameters;
 };
