@@ -17,7 +17,7 @@ GaincarverModulation::GaincarverModulation (AudioNode* parent, StereoPort* in, B
 
 GaincarverModulation::~GaincarverModulation() = default;
 
-void GaincarverModulation::process (int count)
+void GaincarverModulation::process (int count) noexcept
 {
     float* s = shape->channel[0];
     if (!shape->perSample)

@@ -15,7 +15,7 @@ public:
                           StereoPort* output);
     ~GaincarverModulation() override;
 
-    void process (int count);
+    void process (int count) noexcept;
 
 private:
     StereoPort* input;

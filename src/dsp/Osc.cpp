@@ -48,20 +48,20 @@ Osc::Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch,
 
 Osc::~Osc() = default;
 
-void Osc::setWave (WaveRecord* record)
+void Osc::setWave (WaveRecord* record) noexcept
 {
     curvePort = &record->curve;
     mipPort = &record->mipChain;
     cubicPort = &record->cubicTable;
 }
 
-void Osc::setHoldLevel (float level)
+void Osc::setHoldLevel (float level) noexcept
 {
     useHoldLevel = true;
     holdLevel = level;
 }
 
-void Osc::noteOn (int newNote, int velocity, float newPhase)
+void Osc::noteOn (int newNote, int velocity, float newPhase) noexcept
 {
     note = newNote;
     finished = false;
@@ -69,8 +69,8 @@ void Osc::noteOn (int newNote, int velocity, float newPhase)
     if (velocityPitchPort == nullptr)
         return;
 
-    const float v = 2.0f * velocityPitchPort->data[0] - 1.0f;
-    const float k = keyTrackPort != nullptr ? 2.0f * keyTrackPort->data[0] - 1.0f : 0.0f;
+    const float v = 2.0f * velocityPitchPort->getValue() - 1.0f;
+    const float k = keyTrackPort != nullptr ? 2.0f * keyTrackPort->getValue() - 1.0f : 0.0f;
     if (v == 0.0f && k == 0.0f)
     {
         pitchRatio = 1.0f;
@@ -81,7 +81,7 @@ void Osc::noteOn (int newNote, int velocity, float newPhase)
     pitchRatio = fastExp2 (*math, keyTerm + velocityTerm);
 }
 
-int Osc::mipLevel (double rate)
+int Osc::mipLevel (double rate) noexcept
 {
     const auto w = (float) rate;
     if (w < (float) lowestMipRate)
@@ -90,7 +90,7 @@ int Osc::mipLevel (double rate)
     return level >= 10.0f ? 10 : (int) level;
 }
 
-int Osc::pickInterpolation (int level, double rate) const
+int Osc::pickInterpolation (int level, double rate) const noexcept
 {
     const int mode = interpolationPort->getStep();
     if (rate < lowestMipRate || level == 11)
@@ -103,7 +103,7 @@ int Osc::pickInterpolation (int level, double rate) const
     return mode;
 }
 
-float Osc::curveEndLevel() const
+float Osc::curveEndLevel() const noexcept
 {
     if (!curvePort->perSample)
         return 0.0f;
@@ -117,7 +117,7 @@ float Osc::curveEndLevel() const
     return v;
 }
 
-void Osc::render (int count)
+void Osc::render (int count) noexcept
 {
     if (finished)
     {
@@ -149,7 +149,7 @@ void Osc::render (int count)
     }
 }
 
-void Osc::prepareRender()
+void Osc::prepareRender() noexcept
 {
     output->perSample = true;
     writePos = output->channel[0];
@@ -159,7 +159,7 @@ void Osc::prepareRender()
     oneShotLoop = useModePort && (mode == oscModeOneShot || mode == oscModeFreeOneShot);
 }
 
-void Osc::renderLoop (int count, bool oneShot)
+void Osc::renderLoop (int count, bool oneShot) noexcept
 {
     prepareRender();
 
@@ -225,7 +225,7 @@ void Osc::renderLoop (int count, bool oneShot)
 // The phase of sample n is taken as phase + n x increment rather than summed sample by sample,
 // so that the samples of a span do not wait on each other.
 template <typename Read>
-void Osc::runSpan (int count, double increment, bool oneShot, Read read)
+void Osc::runSpan (int count, double increment, bool oneShot, Read read) noexcept
 {
     float* out = writePos;
     const double start = phase;
@@ -263,7 +263,7 @@ void Osc::runSpan (int count, double increment, bool oneShot, Read read)
     writePos = out + count;
 }
 
-void Osc::finishOneShot (int count)
+void Osc::finishOneShot (int count) noexcept
 {
     if (rampRemaining > 0 && rampRemaining >= count)
     {

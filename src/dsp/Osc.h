@@ -20,34 +20,34 @@ public:
          ValuePort* altMode, ValuePort* pitchOffset, ValuePort* fineTune);
     ~Osc() override;
 
-    void setWave (WaveRecord* record);
-    void setHoldLevel (float level);
+    void setWave (WaveRecord* record) noexcept;
+    void setHoldLevel (float level) noexcept;
 
     // Restarts the cycle at the given phase and clears a finished one-shot.
-    void noteOn (int newNote, int velocity, float newPhase);
+    void noteOn (int newNote, int velocity, float newPhase) noexcept;
 
     // Renders count samples (0..512) into the output port.
-    void render (int count);
+    void render (int count) noexcept;
 
     // The interpolation mode for a span: modes 3 and 4 fall back to 1 and 2 at low rates.
-    int pickInterpolation (int level, double rate) const;
+    int pickInterpolation (int level, double rate) const noexcept;
     // Mip level read at the given rate: 0 up to one table value per sample at 44100 Hz.
-    static int mipLevel (double rate);
+    static int mipLevel (double rate) noexcept;
     // Where a finished one-shot rests without a hold level: the curve's end, snapped.
-    float curveEndLevel() const;
+    float curveEndLevel() const noexcept;
 
-    float getHoldLevel() const { return useHoldLevel ? holdLevel : curveEndLevel(); }
+    float getHoldLevel() const noexcept { return useHoldLevel ? holdLevel : curveEndLevel(); }
     int getRampRemaining() const { return rampRemaining; }
 
     static constexpr double lowestMipRate = 5.38330078125; // 44100 / 8192
     static constexpr double oneShotEnd = 0.984375;         // 63/64 of the cycle
 
 private:
-    void prepareRender();
-    void renderLoop (int count, bool oneShot);
+    void prepareRender() noexcept;
+    void renderLoop (int count, bool oneShot) noexcept;
     template <typename Read>
-    void runSpan (int count, double increment, bool oneShot, Read read);
-    void finishOneShot (int count);
+    void runSpan (int count, double increment, bool oneShot, Read read) noexcept;
+    void finishOneShot (int count) noexcept;
 
     PortBase<1, 32768>* curvePort = nullptr;
     PortBase<1, 16380>* mipPort = nullptr;

@@ -22,19 +22,19 @@ OscSync::OscSync (AudioNode* parent, ValuePort* division, ValuePort* freeRate, V
 
 OscSync::~OscSync() = default;
 
-double OscSync::reducePhase (double p)
+double OscSync::reducePhase (double p) noexcept
 {
     return p - std::nearbyint (p - 0.499999985);
 }
 
-int OscSync::getMode() const
+int OscSync::getMode() const noexcept
 {
     if (useModePort)
         return modePort->getStep();
     return altModePort != nullptr && altModePort->getStep() == 1 ? oscModeFreeTimed : oscModeSynced;
 }
 
-double OscSync::getRate()
+double OscSync::getRate() noexcept
 {
     double rate = 0.0;
     switch (getMode())
@@ -68,23 +68,23 @@ double OscSync::getRate()
     return rate;
 }
 
-int OscSync::getDivision() const
+int OscSync::getDivision() const noexcept
 {
     const int step = divisionPort->getStep();
     return step >= 0 && step < (int) divisionTable.size() ? divisionTable[(size_t) step] : 0;
 }
 
-double OscSync::getBeatRate (int division) const
+double OscSync::getBeatRate (int division) const noexcept
 {
     return math->bpm / (division * 1.875);
 }
 
-float OscSync::getFreeRate() const
+float OscSync::getFreeRate() const noexcept
 {
     return std::pow (2.0f, 18.0f * freeRatePort->base) * 0.02f;
 }
 
-float OscSync::getNotePitch() const
+float OscSync::getNotePitch() const noexcept
 {
     int index = note;
     if (pitchOffsetPort != nullptr)
@@ -92,26 +92,26 @@ float OscSync::getNotePitch() const
     index = std::clamp (index, 0, 127);
     float hz = math->noteHz[index];
     if (fineTunePort != nullptr)
-        hz *= std::pow (2.0f, (fineTunePort->data[0] - 0.5f) / 6.0f);
+        hz *= std::pow (2.0f, (fineTunePort->getValue() - 0.5f) / 6.0f);
     return hz;
 }
 
-void OscSync::setPhaseFromBeats (int division)
+void OscSync::setPhaseFromBeats (int division) noexcept
 {
     phase = math->ppqPosition * 32.0 / division;
 }
 
-void OscSync::setPhaseFromSeconds (double rate)
+void OscSync::setPhaseFromSeconds (double rate) noexcept
 {
     phase = math->seconds * rate;
 }
 
-void OscSync::advance (int count)
+void OscSync::advance (int count) noexcept
 {
     phase += getRate() / math->sampleRate * count;
 }
 
-void OscSync::reset (int newNote, float newPhase)
+void OscSync::reset (int newNote, float newPhase) noexcept
 {
     note = newNote;
     phase = newPhase;

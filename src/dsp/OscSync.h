@@ -34,20 +34,20 @@ public:
 
     // Rate of the current mode in cycles per second. Sets the phase in the locked modes and
     // always leaves it reduced to [0, 1); calling it twice for one span gives the same result.
-    double getRate();
+    double getRate() noexcept;
 
-    int getDivision() const;
-    double getBeatRate (int division) const;
-    float getFreeRate() const;
-    float getNotePitch() const;
+    int getDivision() const noexcept;
+    double getBeatRate (int division) const noexcept;
+    float getFreeRate() const noexcept;
+    float getNotePitch() const noexcept;
 
-    void setPhaseFromBeats (int division);
-    void setPhaseFromSeconds (double rate);
-    void advance (int count);
-    void reset (int newNote, float newPhase);
+    void setPhaseFromBeats (int division) noexcept;
+    void setPhaseFromSeconds (double rate) noexcept;
+    void advance (int count) noexcept;
+    void reset (int newNote, float newPhase) noexcept;
 
     // The mode in force: the mode port's step, or the alternative mode mapped onto 0 or 3.
-    int getMode() const;
+    int getMode() const noexcept;
 
     double getPhase() const { return phase; }
     bool isFinished() const { return finished; }
@@ -56,7 +56,7 @@ public:
 
     // Reduces a phase to its fractional part by rounding (phase - 0.499999985) to the nearest
     // integer; a phase a hair below an integer can come out a hair below 0.
-    static double reducePhase (double phase);
+    static double reducePhase (double phase) noexcept;
 
 protected:
     ValuePort* divisionPort;

@@ -30,7 +30,7 @@ void Wave::clearTable()
     std::fill (table, table + waveTableSize, 0.0f);
 }
 
-void Wave::update()
+void Wave::update() noexcept
 {
     switch (stage)
     {
@@ -59,14 +59,14 @@ void Wave::update()
     }
 }
 
-void Wave::renderNow()
+void Wave::renderNow() noexcept
 {
     // Each update advances one stage: a pending copy, then a new curve, then its tables.
     for (int pass = 0; pass < 3 && (dirty || stage != stageIdle); ++pass)
         update();
 }
 
-void Wave::publishTable()
+void Wave::publishTable() noexcept
 {
     if (tableLock != nullptr && !tableLock->tryEnter())
         return;
@@ -83,7 +83,7 @@ void Wave::publishTable()
     postAction (evWaveRendered);
 }
 
-void Wave::buildControlPoints()
+void Wave::buildControlPoints() noexcept
 {
     pointCount = 0;
     for (auto& slot : record->points)
@@ -117,12 +117,12 @@ void Wave::buildControlPoints()
         record->curve.data[0] = 0.0f;
 }
 
-void Wave::sampleSpline()
+void Wave::sampleSpline() noexcept
 {
     WaveArithmetic::sampleSpline (pointX, pointY, pointCount, record->curve.data);
 }
 
-void Wave::renderMipChain()
+void Wave::renderMipChain() noexcept
 {
     WaveArithmetic::renderMipChain (record->curve.data, record->mipChain.data);
 }

@@ -16,40 +16,44 @@ namespace qn
 class Wave : public AudioNode
 {
 public:
-    // The record's ports are the wave's points and tables; endLevelPort, when set, closes the
-    // curve at its level.
+    // [message] The record's ports are the wave's points and tables; endLevelPort, when set,
+    // closes the curve at its level.
     Wave (AudioNode* parent, bool cyclic, WaveRecord* record,
           ValuePort* endLevelPort);
     ~Wave() override;
 
-    // The tables of the second stage: the mip chain here, the cubic table too in WaveCubic.
+    // [audio] The tables of the second stage: the mip chain here, the cubic table too in
+    // WaveCubic.
     virtual void renderTables();
-    // Sets the published table to 0.
+    // [audio] Sets the published table to 0; the caller holds the table lock.
     virtual void clearTable();
 
-    // One step of the re-rendering: the curve when the points changed, the tables on the
-    // next call, then the published copy and evWaveRendered. Audio thread, or the idle timer
-    // under the processor's callback lock.
-    void update();
-    // Runs the pending stages of a rendering at once, so that the tables hold the current
-    // points without waiting for two updates. Same threads as update().
-    void renderNow();
-    void markDirty() { dirty = true; }
+    // [audio] One step of the re-rendering: the curve when the points changed, the tables on
+    // the next call, then the published copy and evWaveRendered. [audio] here and below also
+    // means the idle timer, which calls it holding the processor's callback lock.
+    void update() noexcept;
+    // [audio] Runs the pending stages of a rendering at once, so that the tables hold the
+    // current points without waiting for two updates.
+    void renderNow() noexcept;
+    // [callback lock held] The points changed: the next update renders anew.
+    void markDirty() noexcept { dirty = true; }
 
-    // The published copy of mip level 0; read it while holding the table lock.
+    // [message] The published copy of mip level 0; read it while holding the table lock.
     const float* getTable() const { return table; }
     int getTableSize() const { return waveTableSize; }
-    // The lock that serialises the published copy with its readers; without one the copy is
-    // made unguarded.
+    // [message] While built: the lock that serialises the published copy with its readers;
+    // without one the copy is made unguarded.
     void setTableLock (juce::SpinLock* lock) { tableLock = lock; }
 
-    void buildControlPoints();
-    void sampleSpline();
-    void renderMipChain();
+    // [audio] The stages, one by one.
+    void buildControlPoints() noexcept;
+    void sampleSpline() noexcept;
+    void renderMipChain() noexcept;
 
-    bool isDirty() const { return dirty; }
-    int getStage() const { return stage; }
-    int getPointCount() const { return pointCount; }
+    // [audio]
+    bool isDirty() const noexcept { return dirty; }
+    int getStage() const noexcept { return stage; }
+    int getPointCount() const noexcept { return pointCount; }
 
     enum Stage
     {
@@ -74,7 +78,7 @@ protected:
     juce::SpinLock* tableLock = nullptr;
 
 private:
-    void publishTable();
+    void publishTable() noexcept;
 
     JUCE_DECLARE_NON_COPYABLE (Wave)
 };

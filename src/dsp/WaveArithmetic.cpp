@@ -139,7 +139,7 @@ __attribute__ ((target ("avx2"))) void renderCubicTableAvx2 (const float* mipCha
 } // namespace
 
 int WaveArithmetic::insertControlPoint (int32_t* pointX, float* pointY, int count, int32_t position,
-                                        float level, int copies)
+                                        float level, int copies) noexcept
 {
     int at = (int) (std::upper_bound (pointX, pointX + count, position) - pointX);
     std::copy_backward (pointX + at, pointX + count, pointX + count + copies);
@@ -149,7 +149,7 @@ int WaveArithmetic::insertControlPoint (int32_t* pointX, float* pointY, int coun
     return count + copies;
 }
 
-int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic)
+int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic) noexcept
 {
     if (count == 0)
         return 0;
@@ -197,7 +197,7 @@ int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int coun
 }
 
 void WaveArithmetic::sampleSpline (const int32_t* pointX, const float* pointY, int count,
-                                   float* curve)
+                                   float* curve) noexcept
 {
     int i = 0;
     for (int k = 0; k + 3 < count && i < cycle; ++k)
@@ -215,7 +215,7 @@ void WaveArithmetic::sampleSpline (const int32_t* pointX, const float* pointY, i
     }
 }
 
-void WaveArithmetic::renderMipChain (const float* curve, float* mipChain)
+void WaveArithmetic::renderMipChain (const float* curve, float* mipChain) noexcept
 {
     for (int k = 0; k < levelSize (0); ++k)
     {
@@ -232,7 +232,7 @@ void WaveArithmetic::renderMipChain (const float* curve, float* mipChain)
     }
 }
 
-void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
+void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable) noexcept
 {
 #if TW_HAS_AVX2_PATH
     if (__builtin_cpu_supports ("avx2"))
@@ -244,7 +244,7 @@ void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
     renderCubicLevels (mipChain, cubicTable);
 }
 
-void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c, double d)
+void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c, double d) noexcept
 {
     evaluateCubicSegment (destination, a, b, c, d);
 }

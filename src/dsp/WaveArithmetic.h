@@ -20,32 +20,32 @@ struct WaveArithmetic
     // Largest control-point count: 40 slots of type 3, three end-level points, six wrap points.
     static constexpr int maxControlPoints = 129;
 
-    static constexpr int levelSize (int level) { return 8192 >> level; }
-    static constexpr int levelOffset (int level) { return 16384 - (16384 >> level); }
+    static constexpr int levelSize (int level) noexcept { return 8192 >> level; }
+    static constexpr int levelOffset (int level) noexcept { return 16384 - (16384 >> level); }
 
     // Inserts copies copies of (position, level) after the entries at positions <= position;
     // returns the new count.
     static int insertControlPoint (int32_t* pointX, float* pointY, int count, int32_t position,
-                                   float level, int copies);
+                                   float level, int copies) noexcept;
 
     // Brings a list of count sorted entries into the shape that the spline is sampled from
     // (flat, two-point and cyclic cases); returns the new count. Needs room for
     // maxControlPoints entries.
-    static int shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic);
+    static int shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic) noexcept;
 
     // Samples the uniform cubic B-spline through the count entries into curve (curveSize
     // values). Samples that no segment reaches keep their content.
-    static void sampleSpline (const int32_t* pointX, const float* pointY, int count, float* curve);
+    static void sampleSpline (const int32_t* pointX, const float* pointY, int count, float* curve) noexcept;
 
     // Averages the curve into level 0 of mipChain and halves it into levels 1..11.
-    static void renderMipChain (const float* curve, float* mipChain);
+    static void renderMipChain (const float* curve, float* mipChain) noexcept;
 
     // Expands every level of mipChain 32-fold into cubicTable with periodic Catmull-Rom
     // segments.
-    static void renderCubicTable (const float* mipChain, float* cubicTable);
+    static void renderCubicTable (const float* mipChain, float* cubicTable) noexcept;
 
     // The 32 values d + e (c + e (b + a e)), e = k / 32, rounded to float.
-    static void evaluateSegment (float* destination, double a, double b, double c, double d);
+    static void evaluateSegment (float* destination, double a, double b, double c, double d) noexcept;
 };
 
 } // namespace qn

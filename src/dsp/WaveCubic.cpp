@@ -16,12 +16,12 @@ void WaveCubic::renderTables()
     renderCubicTable();
 }
 
-void WaveCubic::renderCubicTable()
+void WaveCubic::renderCubicTable() noexcept
 {
     WaveArithmetic::renderCubicTable (record->mipChain.data, record->cubicTable.data);
 }
 
-void WaveCubic::evaluateSegment (float* destination, double a, double b, double c, double d)
+void WaveCubic::evaluateSegment (float* destination, double a, double b, double c, double d) noexcept
 {
     WaveArithmetic::evaluateSegment (destination, a, b, c, d);
 }

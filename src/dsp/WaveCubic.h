@@ -15,10 +15,10 @@ public:
 
     // The mip chain, then the cubic table.
     void renderTables() override;
-    void renderCubicTable();
+    void renderCubicTable() noexcept;
 
     // The 32 values of one Catmull-Rom segment, d + e (c + e (b + a e)) for e = k / 32.
-    static void evaluateSegment (float* destination, double a, double b, double c, double d);
+    static void evaluateSegment (float* destination, double a, double b, double c, double d) noexcept;
 };
 
 } // namespace qn

@@ -11,6 +11,9 @@
 namespace qn
 {
 
+// [message] for everything but the table lock and what it guards: the editor's own copy, built
+// and changed on the message thread. The rendered tables that waveTables points to are written
+// by the renderers ([audio]) and read under tableLock.
 class WaveEditData
 {
 public:
@@ -47,8 +50,9 @@ public:
     // try it and publish on a later update when it is busy.
     juce::SpinLock tableLock;
 
-    // Fills the three id tables in registration order (slots 0..19 of every wave, then
-    // slots 20..39), starting at first; returns the index after the last one assigned.
+    // [message] While built: fills the three id tables in registration order (slots 0..19 of
+    // every wave, then slots 20..39), starting at first; returns the index after the last one
+    // assigned.
     int32_t assignParameterIds (int32_t first);
 };
 

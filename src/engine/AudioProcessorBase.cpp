@@ -102,7 +102,8 @@ void AudioProcessorBase::releaseResources()
     postAction (evAudioReleased);
 }
 
-void AudioProcessorBase::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+void AudioProcessorBase::processBlock (juce::AudioBuffer<float>& buffer,
+                                       juce::MidiBuffer& midi) noexcept
 {
     const juce::ScopedNoDenormals noDenormals;
     const int n = buffer.getNumSamples();

@@ -62,7 +62,7 @@ public:
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     // [audio]
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) noexcept override;
 
     // [any thread] The host's parameters, by index; JUCE's parameter objects (HostParameter)
     // call these. setParameter queues the value (or applies it at once when offline, when the

@@ -67,7 +67,7 @@ void AudioProcessorNotesBase::processMidi (juce::MidiBuffer& midi)
     }
 }
 
-void AudioProcessorNotesBase::queueNote (NoteEvent event)
+void AudioProcessorNotesBase::queueNote (NoteEvent event) noexcept
 {
     noteEvents.push (event);
 }
@@ -106,7 +106,7 @@ void AudioProcessorNotesBase::processChunk (juce::AudioBuffer<float>& buffer,
 }
 
 void AudioProcessorNotesBase::renderVoices (juce::AudioBuffer<float>& buffer,
-                                            juce::MidiBuffer& midi, int offset, int count)
+                                            juce::MidiBuffer& midi, int offset, int count) noexcept
 {
     if (notesListener != nullptr)
         notesListener->preRender (buffer, offset, count);
@@ -158,7 +158,7 @@ void AudioProcessorNotesBase::postRenderVoices (juce::AudioBuffer<float>&, juce:
 }
 
 //==============================================================================
-void AudioProcessorNotesBase::noteOn (const NoteEvent& event)
+void AudioProcessorNotesBase::noteOn (const NoteEvent& event) noexcept
 {
     if (notesListener != nullptr)
         notesListener->scopeModeChanged();
@@ -210,7 +210,7 @@ void AudioProcessorNotesBase::noteOn (const NoteEvent& event)
     lastNote = event.note;
 }
 
-ToneBase* AudioProcessorNotesBase::chooseVoice (int sounding, int limitSounding)
+ToneBase* AudioProcessorNotesBase::chooseVoice (int sounding, int limitSounding) noexcept
 {
     if (sounding < maxVoices)
         return takeBack (freeVoices);
@@ -235,7 +235,7 @@ ToneBase* AudioProcessorNotesBase::chooseVoice (int sounding, int limitSounding)
     return voice;
 }
 
-void AudioProcessorNotesBase::noteOff (const NoteEvent& event)
+void AudioProcessorNotesBase::noteOff (const NoteEvent& event) noexcept
 {
     if (voiceMode == voiceModeSingle)
     {
@@ -284,7 +284,7 @@ void AudioProcessorNotesBase::noteOff (const NoteEvent& event)
         entry.second->noteOff (target, second);
 }
 
-void AudioProcessorNotesBase::allNotesOff()
+void AudioProcessorNotesBase::allNotesOff() noexcept
 {
     if (voiceMode == voiceModeSingle)
     {
@@ -295,7 +295,7 @@ void AudioProcessorNotesBase::allNotesOff()
     releaseAllActive (true);
 }
 
-void AudioProcessorNotesBase::releaseAllActive (bool allOff)
+void AudioProcessorNotesBase::releaseAllActive (bool allOff) noexcept
 {
     for (auto& entry : activeVoices)
     {
@@ -308,7 +308,7 @@ void AudioProcessorNotesBase::releaseAllActive (bool allOff)
     activeVoices.clear();
 }
 
-void AudioProcessorNotesBase::fileActive (int note, ToneBase* voice)
+void AudioProcessorNotesBase::fileActive (int note, ToneBase* voice) noexcept
 {
     const auto after = std::upper_bound (activeVoices.begin(), activeVoices.end(), note,
                                          [] (int n, const std::pair<int, ToneBase*>& entry)
@@ -316,7 +316,7 @@ void AudioProcessorNotesBase::fileActive (int note, ToneBase* voice)
     activeVoices.insert (after, {note, voice});
 }
 
-ToneBase* AudioProcessorNotesBase::takeFront (std::vector<ToneBase*>& pool)
+ToneBase* AudioProcessorNotesBase::takeFront (std::vector<ToneBase*>& pool) noexcept
 {
     if (pool.empty())
         return nullptr;
@@ -325,7 +325,7 @@ ToneBase* AudioProcessorNotesBase::takeFront (std::vector<ToneBase*>& pool)
     return voice;
 }
 
-ToneBase* AudioProcessorNotesBase::takeBack (std::vector<ToneBase*>& pool)
+ToneBase* AudioProcessorNotesBase::takeBack (std::vector<ToneBase*>& pool) noexcept
 {
     if (pool.empty())
         return nullptr;

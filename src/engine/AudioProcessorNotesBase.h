@@ -29,29 +29,36 @@ enum VoiceMode : int32_t
 class AudioProcessorNotesBase : public AudioProcessorBase
 {
 public:
+    // [message]
     AudioProcessorNotesBase();
     ~AudioProcessorNotesBase() override;
 
+    // [audio] The notes of a block, queued at their samples; chunks split at them.
     void processMidi (juce::MidiBuffer& midi) override;
     void processChunk (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
                        int count) override;
 
+    // [audio] Around and for every voice of a span.
     virtual void preRenderVoices (int count);
     virtual void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
                               int count) = 0;
     virtual void postRenderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi,
                                    int offset, int count);
 
-    void noteOn (const NoteEvent& event);
-    void noteOff (const NoteEvent& event);
-    void allNotesOff();
+    // [audio]
+    void noteOn (const NoteEvent& event) noexcept;
+    void noteOff (const NoteEvent& event) noexcept;
+    void allNotesOff() noexcept;
     void renderVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
-                       int count);
+                       int count) noexcept;
 
+    // [message] While the processor is built; the derived processor owns its voices.
     void addVoice (ToneBase* voice);
+    // [callback lock held] -1 passes every note.
     void setNoteFilter (int note);
     int getNoteFilter() const { return noteFilter; }
 
+    // [message] The add-on told of every span and note (the oscilloscope), owned here.
     AudioProcessorMixin* getNotesListener() const { return notesListener.get(); }
     void setNotesListener (std::unique_ptr<AudioProcessorMixin> listener);
 
@@ -79,12 +86,12 @@ protected:
     int noteFilter = -1;
 
 private:
-    void queueNote (NoteEvent event);
-    void fileActive (int note, ToneBase* voice);
-    ToneBase* chooseVoice (int sounding, int limitSounding);
-    void releaseAllActive (bool allOff);
-    static ToneBase* takeFront (std::vector<ToneBase*>& pool);
-    static ToneBase* takeBack (std::vector<ToneBase*>& pool);
+    void queueNote (NoteEvent event) noexcept;
+    void fileActive (int note, ToneBase* voice) noexcept;
+    ToneBase* chooseVoice (int sounding, int limitSounding) noexcept;
+    void releaseAllActive (bool allOff) noexcept;
+    static ToneBase* takeFront (std::vector<ToneBase*>& pool) noexcept;
+    static ToneBase* takeBack (std::vector<ToneBase*>& pool) noexcept;
 
     const juce::String polyphonyText;
     const juce::String fadedText;

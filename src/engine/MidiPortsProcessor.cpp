@@ -194,6 +194,7 @@ void MidiPortsProcessor::timerCallback()
 
 void MidiPortsProcessor::serviceDevices()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     const juce::ScopedLock lock (deviceLock);
     if (stopping)
         return;

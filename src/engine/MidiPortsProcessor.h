@@ -25,34 +25,38 @@ class MidiPortsProcessor : public AudioProcessorMixin, private juce::Timer
 public:
     static constexpr int deviceTimerMs = 50;
 
-    // Lists the devices through JUCE.
+    // [message] Lists the devices through JUCE.
     explicit MidiPortsProcessor (AudioProcessorNotesBase& owner);
     MidiPortsProcessor (AudioProcessorNotesBase& owner,
                         std::unique_ptr<MidiDeviceProvider> deviceProvider);
     ~MidiPortsProcessor() override;
 
-    // "Midi In", "Midi In Channel", "Midi In Octave", "Midi In Note", in that order.
+    // [message] While the processor is built: "Midi In", "Midi In Channel", "Midi In Octave",
+    // "Midi In Note", in that order.
     void createMidiInParameters() override;
-    // "Midi Out", "Midi Out Channel".
+    // [message] "Midi Out", "Midi Out Channel".
     void createMidiOutParameters() override;
+    // [callback lock held] The apply path's stepped changes.
     void parameterChanged (int index, int step) override;
 
-    // Audio thread: with an input open, the device's messages join the host's MIDI at sample 0,
+    // [audio] With an input open, the device's messages join the host's MIDI at sample 0,
     // and the host's MIDI is cleared after the block.
     void processMidi (juce::MidiBuffer& hostMidi) override;
     void afterProcessBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& hostMidi) override;
 
+    // [any thread] The device names listed at construction, in step order after "none".
     juce::StringArray getMidiInputNames() override;
     juce::StringArray getMidiOutputNames() override;
-    // Inside processBlock: with no output open the message joins the host's MIDI, else it goes
+    // [audio] Inside processBlock: with no output open the message joins the host's MIDI, else it goes
     // to the device at once.
     void sendMidiOut (juce::MidiBuffer& hostMidi, const juce::MidiMessage& message,
                       int samplePosition) override;
+    // [any thread]
     bool isMidiInputClosed() override;
     bool isMidiOutputClosed() override;
     int getMidiOutChannel() override;
 
-    // The ports of the parameters created here, null until created.
+    // [any thread] The ports of the parameters created here, null until created.
     ValuePort* getMidiInPort() const { return midiInPort; }
     ValuePort* getMidiInChannelPort() const { return midiInChannelPort; }
     ValuePort* getMidiInOctavePort() const { return midiInOctavePort; }
@@ -60,20 +64,23 @@ public:
     ValuePort* getMidiOutPort() const { return midiOutPort; }
     ValuePort* getMidiOutChannelPort() const { return midiOutChannelPort; }
 
+    // [any thread]
     void setMidiOutChannel (int channel);
     void setMidiOutChannelFromStep (int step);
     void setMidiInChannel (int channel);
-    // Ask for the input or output of a step (0 none, k device k - 1), as the parameters do.
+    // [any thread] Ask for the input or output of a step (0 none, k device k - 1), as the
+    // parameters do; the device changes on the message thread.
     void selectMidiInput (int step);
     void selectMidiOutput (int step);
 
-    // Message thread: carries out the device changes asked for since the last call. The timer
-    // calls it; a caller on the message thread may call it to act at once.
+    // [message] Carries out the device changes asked for since the last call. The timer calls
+    // it; a caller on the message thread may call it to act at once.
     void serviceDevices();
 
-    // From the steps of "Midi In Octave" and "Midi In Note", into the notes layer.
+    // [callback lock held] From the steps of "Midi In Octave" and "Midi In Note", into the
+    // notes layer.
     void updateNoteFilter();
-    // -1 (every note) for octave step 0 or a note above 128, else the note number.
+    // [any thread] -1 (every note) for octave step 0 or a note above 128, else the note number.
     static int noteFilterFor (int octaveStep, int noteStep);
 
 private:

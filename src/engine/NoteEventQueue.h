@@ -22,14 +22,14 @@ struct NoteEvent
     int32_t velocity = 0; // 0 for note-off and all-notes-off
 };
 
-// A fixed ring, used on the audio thread only: it never allocates, drops events when full, and
+// A fixed ring, used on the audio thread only ([audio] for every member): it never allocates, drops events when full, and
 // keeps its events in sample order (an event is never placed before the one queued last).
 class NoteEventQueue
 {
 public:
     static constexpr int capacity = 2048;
 
-    bool push (NoteEvent event)
+    bool push (NoteEvent event) noexcept
     {
         if (count == capacity)
             return false;
@@ -40,31 +40,31 @@ public:
         return true;
     }
 
-    bool isEmpty() const { return count == 0; }
-    int size() const { return count; }
-    const NoteEvent& front() const { return events[static_cast<size_t> (head)]; }
+    bool isEmpty() const noexcept { return count == 0; }
+    int size() const noexcept { return count; }
+    const NoteEvent& front() const noexcept { return events[static_cast<size_t> (head)]; }
 
-    void pop()
+    void pop() noexcept
     {
         head = (head + 1) % capacity;
         --count;
     }
 
     // Moves every queued event `samples` earlier, so offsets stay relative to the next chunk.
-    void shift (int samples)
+    void shift (int samples) noexcept
     {
         for (int i = 0; i < count; ++i)
             events[static_cast<size_t> ((head + i) % capacity)].sampleOffset -= samples;
     }
 
-    void clear()
+    void clear() noexcept
     {
         head = 0;
         count = 0;
     }
 
 private:
-    const NoteEvent& back() const
+    const NoteEvent& back() const noexcept
     {
         return events[static_cast<size_t> ((head + count - 1) % capacity)];
     }

@@ -26,7 +26,7 @@ OscilloscopeData::OscilloscopeData (AudioProcessorMixin& parent, ValuePort* zoom
 
 OscilloscopeData::~OscilloscopeData() = default;
 
-void OscilloscopeData::clear()
+void OscilloscopeData::clear() noexcept
 {
     std::fill (std::begin (minimum), std::end (minimum), resetValue);
     std::fill (std::begin (maximum), std::end (maximum), resetValue);
@@ -35,7 +35,7 @@ void OscilloscopeData::clear()
     publish();
 }
 
-int OscilloscopeData::columnAt (double where) const
+int OscilloscopeData::columnAt (double where) const noexcept
 {
     // Truncation toward zero keeps a position a hair below 0 in column 0; the clamp keeps
     // every write inside the record.
@@ -44,7 +44,7 @@ int OscilloscopeData::columnAt (double where) const
     return where < (double) (columns - 1) ? (int) where : columns - 1;
 }
 
-void OscilloscopeData::setPosition (double phase, float newRate)
+void OscilloscopeData::setPosition (double phase, float newRate) noexcept
 {
     if (!freeRunning)
     {
@@ -55,7 +55,7 @@ void OscilloscopeData::setPosition (double phase, float newRate)
     rate = newRate;
 }
 
-void OscilloscopeData::fill (int from, int to, float low, float high)
+void OscilloscopeData::fill (int from, int to, float low, float high) noexcept
 {
     from = std::max (from, 0);
     to = std::min (to, columns - 1);
@@ -67,7 +67,7 @@ void OscilloscopeData::fill (int from, int to, float low, float high)
     }
 }
 
-void OscilloscopeData::capture (const float* x, int count)
+void OscilloscopeData::capture (const float* x, int count) noexcept
 {
     if (!(rate > 0.0f && std::isfinite (rate)) || count <= 0)
     {
@@ -144,7 +144,7 @@ void OscilloscopeData::capture (const float* x, int count)
     publish();
 }
 
-void OscilloscopeData::publish()
+void OscilloscopeData::publish() noexcept
 {
     const juce::SpinLock::ScopedTryLockType lock (displayLock);
     if (!lock.isLocked())
@@ -164,19 +164,19 @@ void OscilloscopeData::publish()
     publicationPending = false;
 }
 
-void OscilloscopeData::markChanged (int from, int to)
+void OscilloscopeData::markChanged (int from, int to) noexcept
 {
     changedFrom = std::min (changedFrom, from);
     changedTo = std::max (changedTo, to);
 }
 
-void OscilloscopeData::publishIfPending()
+void OscilloscopeData::publishIfPending() noexcept
 {
     if (publicationPending)
         publish();
 }
 
-float OscilloscopeData::displayGain() const
+float OscilloscopeData::displayGain() const noexcept
 {
     const float v = zoomPort != nullptr ? zoomPort->getValue() : 0.5f;
     return std::pow (2.0f, 13.0f * v) * 0.03125f;

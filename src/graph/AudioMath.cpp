@@ -73,7 +73,7 @@ AudioMath::AudioMath()
     seconds = 0.0;
 }
 
-void AudioMath::setSampleRate (double rate)
+void AudioMath::setSampleRate (double rate) noexcept
 {
     if (!isUsable (rate))
         return;
@@ -83,7 +83,7 @@ void AudioMath::setSampleRate (double rate)
     tableRate = 8192.0 / rate;
 }
 
-void AudioMath::readPlayHead (juce::AudioPlayHead* playHead)
+void AudioMath::readPlayHead (juce::AudioPlayHead* playHead) noexcept
 {
     juce::Optional<juce::AudioPlayHead::PositionInfo> position;
     if (playHead != nullptr)
@@ -108,7 +108,7 @@ void AudioMath::readPlayHead (juce::AudioPlayHead* playHead)
     }
 }
 
-void AudioMath::advance (int n)
+void AudioMath::advance (int n) noexcept
 {
     ppqPosition += n * bpm / (sampleRate * 60.0);
     seconds += n / sampleRate;

@@ -20,14 +20,14 @@ public:
 
     // Sets the rate and the constants derived from it; a rate that is not a finite positive
     // number is ignored. The tables stay as they are.
-    void setSampleRate (double rate);
+    void setSampleRate (double rate) noexcept;
 
     // Takes the tempo from the host (120 when there is none, or when it is not a finite
     // positive number) and, only while the host plays, its quarter-note and time positions.
-    void readPlayHead (juce::AudioPlayHead* playHead);
+    void readPlayHead (juce::AudioPlayHead* playHead) noexcept;
 
     // Moves the position on by n samples (back when n is negative) at the current tempo.
-    void advance (int n);
+    void advance (int n) noexcept;
 
     double getBpm() const noexcept { return bpm; }
     double getPpqPosition() const noexcept { return ppqPosition; }

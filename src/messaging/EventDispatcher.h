@@ -25,14 +25,18 @@ public:
     static constexpr int laneCapacity = 500;
     static constexpr int tickMilliseconds = 30;
 
+    // [message]
     explicit EventDispatcher (bool isQueued);
     ~EventDispatcher() override;
 
-    // Appends the responder to the id's list; no duplicate check, no unsubscribe. Subscribe
-    // before events flow.
+    // [message] Appends the responder to the id's list; no duplicate check, no unsubscribe.
+    // Subscribe before events flow.
     void subscribe (EventResponder* responder, int id);
 
+    // [any thread] A synchronous dispatcher delivers here, on the posting thread; a queued one
+    // stores the event, and a full ring drops it.
     void post (const Event& event, bool forward);
+    // [any thread] for a synchronous dispatcher; [message] for a queued one (its tick).
     void deliver (const Event& event, bool forward);
 
     template <typename Cell>
@@ -41,13 +45,14 @@ public:
         deliver (cell.event, cell.forward);
     }
 
-    // Sets or clears the peer; waits for a forward in progress on another thread.
+    // [message] Sets or clears the peer; waits for a forward in progress on another thread.
     void setLinked (EventDispatcher* peer);
 
+    // [any thread]
     bool isQueued() const noexcept { return queued != 0; }
 
-    // The queued delivery tick: one event from the single-slot lanes in rotation, then every
-    // pending action, int, MIDI-learn and string event, lane by lane.
+    // [message] The queued delivery tick: one event from the single-slot lanes in rotation,
+    // then every pending action, int, MIDI-learn and string event, lane by lane.
     void timerCallback() override;
 
 private:

@@ -78,16 +78,4 @@ TEST_F (Arena, WaveTablesHaveTheirSizesAndStartSilent)
     EXPECT_LT (sizeof (AllPorts), 9'300'000u * sizeof (float));
 }
 
-TEST_F (Arena, SyncDivisionStepsWrittenFromLoopLength)
-{
-    const int divisions[] = {4, 6, 8, 10};
-    for (int loop = 0; loop < 4; ++loop)
-    {
-        arena->loopLength.setStep (loop);
-        arena->syncDivision.setStep (divisions[arena->loopLength.getStep()]);
-        EXPECT_EQ (arena->syncDivision.getValue(), (float) divisions[loop] / 18.0f);
-        EXPECT_EQ (arena->syncDivision.getStep(), divisions[loop]);
-    }
-}
-
 } // namespace

@@ -1,4 +1,5 @@
 // The tables, the sample rate, the play-head reading and the advance of the transport.
+#include "dsp/WaveArithmetic.h"
 #include "graph/AudioMath.h"
 #include "support/FakePlayHead.h"
 
@@ -34,22 +35,29 @@ TEST_F (Maths, StartsAt44100HzAnd120BpmAtZero)
     EXPECT_EQ (math->getSeconds(), 0.0);
 }
 
-TEST_F (Maths, LevelTables)
+// The oscillator reads the wave tables through these: they must give the layout in which the
+// wave arithmetic writes the mip chain and the cubic table.
+TEST_F (Maths, LevelTablesIndexTheWaveTablesAsTheWaveArithmeticLaysThemOut)
 {
+    using WA = qn::WaveArithmetic;
     const int offsets[] = {0,     8192,  12288, 14336, 15360, 15872,
                            16128, 16256, 16320, 16352, 16368, 16376};
+    ASSERT_EQ (AudioMath::numLevels, WA::levelCount);
     for (int level = 0; level < AudioMath::numLevels; ++level)
     {
         SCOPED_TRACE (level);
         EXPECT_EQ (math->pow2[level], 1 << level);
-        EXPECT_EQ (math->levelSize[level], 8192 >> level);
-        EXPECT_EQ (math->levelSize32[level], (8192 >> level) * 32);
+        EXPECT_EQ (math->levelSize[level], WA::levelSize (level));
+        EXPECT_EQ (math->levelSize32[level], WA::levelSize (level) * WA::cubicFactor);
         EXPECT_EQ (math->levelOffset[level], offsets[level]);
-        EXPECT_EQ (math->levelOffset32[level], offsets[level] * 32);
+        EXPECT_EQ (math->levelOffset[level], WA::levelOffset (level));
+        EXPECT_EQ (math->levelOffset32[level], WA::levelOffset (level) * WA::cubicFactor);
         EXPECT_DOUBLE_EQ (math->levelScale[level], 8192.0 / ((1 << level) * 44100.0));
     }
-    EXPECT_EQ (math->levelOffset[11] + math->levelSize[11], 16380);
-    EXPECT_EQ (math->levelOffset32[11] + math->levelSize32[11], 524160);
+    EXPECT_EQ (math->levelOffset[11] + math->levelSize[11], WA::mipChainSize);
+    EXPECT_EQ (math->levelOffset32[11] + math->levelSize32[11], WA::cubicTableSize);
+    EXPECT_EQ (WA::mipChainSize, 16380);
+    EXPECT_EQ (WA::cubicTableSize, 524160);
 }
 
 TEST_F (Maths, NoteAndPowerTables)

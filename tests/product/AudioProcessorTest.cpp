@@ -5,6 +5,7 @@
 #include "dsp/ToneTidewheel.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
+#include "product/ProductConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,28 @@ TEST_F (ProductProcessor, SteppedParametersDriveTheOscillatorPorts)
     {
         set (qn::paramSpeedType, value);
         EXPECT_EQ (arena.oscMode.getValue(), mode) << value;
+    }
+    set (qn::paramLoopLength, 0.25f);
+}
+
+TEST_F (ProductProcessor, AnswersTheHostWithTheProductsName)
+{
+    EXPECT_EQ (shared->getName(), "Tidewheel");
+    EXPECT_EQ (shared->getName(), qn::productName());
+}
+
+// Every "Loop Length" step, applied by the processor, writes its step of the sync division into
+// the arena: 1/8 note, 1/4 note, 1/2 note and a bar.
+TEST_F (ProductProcessor, EveryLoopLengthStepWritesItsSyncDivisionStep)
+{
+    auto& arena = *shared->ports;
+    const int divisions[] = {4, 6, 8, 10};
+    for (int loop = 0; loop < 4; ++loop)
+    {
+        set (qn::paramLoopLength, qn::valueForStep (loop, 4));
+        EXPECT_EQ (arena.loopLength.getStep(), loop);
+        EXPECT_EQ (arena.syncDivision.getValue(), (float) divisions[loop] / 18.0f);
+        EXPECT_EQ (arena.syncDivision.getStep(), divisions[loop]);
     }
     set (qn::paramLoopLength, 0.25f);
 }

@@ -78,7 +78,7 @@ void TestProcessor::renderVoice (qn::ToneBase* voice, juce::AudioBuffer<float>& 
             record ({VoiceCall::render, (int) i, offset, count, 0, 0, math->getPpqPosition()});
 
     // The audio passes scaled by "Gain", so a host sees the parameter act.
-    const float gain = ports->spare.data[0];
+    const float gain = ports->spare.getValue();
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         buffer.applyGain (ch, offset, count, gain);
 }
