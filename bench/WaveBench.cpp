@@ -1,9 +1,9 @@
 // The wave renderers' two stages: one factory wave, and all 16 re-rendered as after a program
 // load, as a share of a 512-sample block at 44.1 kHz.
 #include "BinaryData.h"
-#include "product/ParameterIndices.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
+#include "product/ParameterIndices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,10 @@
 namespace
 {
 
-using qn::WaveCubic;
-using qn::waveCount;
-using qn::wavePointSlots;
 using qn::Document;
+using qn::waveCount;
+using qn::WaveCubic;
+using qn::wavePointSlots;
 
 constexpr double blockSeconds = 512.0 / 44100.0;
 

@@ -2,6 +2,7 @@
 // product's processor, which must then render finite audio and save chunks of their exact
 // sizes holding only normalised values.
 #include "BinaryData.h"
+#include "engine/Document.h"
 #include "product/AudioProcessor.h"
 
 #include <juce_events/juce_events.h>
@@ -18,8 +19,8 @@ namespace
 
 constexpr double sampleRate = 44100.0;
 constexpr int blockSize = 701; // more than one 512-sample span, and odd
-constexpr int bankChunkSize = 7808;
-constexpr int programChunkSize = 7804;
+constexpr int bankChunkSize = qn::DocumentBank::byteSize;
+constexpr int programChunkSize = qn::DocumentProgram::byteSize;
 
 void check (bool condition, const char* what)
 {
@@ -35,7 +36,7 @@ void checkSavedChunk (const juce::MemoryBlock& chunk, int size, const char* what
 {
     check (int (chunk.getSize()) == size, what);
     const auto* p = static_cast<const std::uint8_t*> (chunk.getData());
-    const int paramsStart = size - 4 * 1944;
+    const int paramsStart = size - 4 * qn::paramCount;
     for (int offset = paramsStart; offset < size; offset += 4)
     {
         const std::uint32_t bits =
@@ -70,7 +71,8 @@ std::unique_ptr<juce::AudioProcessor> processor;
 
 void restoreDefaultState()
 {
-    processor->setStateInformation (BinaryData::defaultBank_fxb + 160, bankChunkSize);
+    processor->setStateInformation (
+        BinaryData::defaultBank_fxb + qn::Document::defaultBankHeaderSize, bankChunkSize);
 }
 
 } // namespace

@@ -7,8 +7,7 @@
 namespace qn
 {
 
-Wave::Wave (AudioNode* parent, bool isCyclic, WaveRecord* waveRecord,
-            ValuePort* endLevel)
+Wave::Wave (AudioNode* parent, bool isCyclic, WaveRecord* waveRecord, ValuePort* endLevel)
     : AudioNode (parent)
     , record (waveRecord)
     , endLevelPort (endLevel)

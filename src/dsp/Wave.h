@@ -18,8 +18,7 @@ class Wave : public AudioNode
 public:
     // [message] The record's ports are the wave's points and tables; endLevelPort, when set,
     // closes the curve at its level.
-    Wave (AudioNode* parent, bool cyclic, WaveRecord* record,
-          ValuePort* endLevelPort);
+    Wave (AudioNode* parent, bool cyclic, WaveRecord* record, ValuePort* endLevelPort);
     ~Wave() override;
 
     // [audio] The tables of the second stage: the mip chain here, the cubic table too in

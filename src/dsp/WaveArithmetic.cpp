@@ -149,7 +149,8 @@ int WaveArithmetic::insertControlPoint (int32_t* pointX, float* pointY, int coun
     return count + copies;
 }
 
-int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic) noexcept
+int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int count,
+                                        bool cyclic) noexcept
 {
     if (count == 0)
         return 0;
@@ -244,7 +245,8 @@ void WaveArithmetic::renderCubicTable (const float* mipChain, float* cubicTable)
     renderCubicLevels (mipChain, cubicTable);
 }
 
-void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c, double d) noexcept
+void WaveArithmetic::evaluateSegment (float* destination, double a, double b, double c,
+                                      double d) noexcept
 {
     evaluateCubicSegment (destination, a, b, c, d);
 }

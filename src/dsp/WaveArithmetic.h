@@ -35,7 +35,8 @@ struct WaveArithmetic
 
     // Samples the uniform cubic B-spline through the count entries into curve (curveSize
     // values). Samples that no segment reaches keep their content.
-    static void sampleSpline (const int32_t* pointX, const float* pointY, int count, float* curve) noexcept;
+    static void sampleSpline (const int32_t* pointX, const float* pointY, int count,
+                              float* curve) noexcept;
 
     // Averages the curve into level 0 of mipChain and halves it into levels 1..11.
     static void renderMipChain (const float* curve, float* mipChain) noexcept;
@@ -45,7 +46,8 @@ struct WaveArithmetic
     static void renderCubicTable (const float* mipChain, float* cubicTable) noexcept;
 
     // The 32 values d + e (c + e (b + a e)), e = k / 32, rounded to float.
-    static void evaluateSegment (float* destination, double a, double b, double c, double d) noexcept;
+    static void evaluateSegment (float* destination, double a, double b, double c,
+                                 double d) noexcept;
 };
 
 } // namespace qn

@@ -83,8 +83,7 @@ void WaveProcessor::createWaveParameters()
     editData->assignParameterIds (firstIndex);
 }
 
-void WaveProcessor::registerWavePointParameter (ValuePort* port, const juce::String& name,
-                                                int wave)
+void WaveProcessor::registerWavePointParameter (ValuePort* port, const juce::String& name, int wave)
 {
     processor->registerParameter (port, name, portKindWavePoint);
     port->tag = wave;

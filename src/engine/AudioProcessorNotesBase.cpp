@@ -1,7 +1,7 @@
 #include "engine/AudioProcessorNotesBase.h"
 
-#include "engine/ToneBase.h"
 #include "engine/AudioProcessorMixin.h"
+#include "engine/ToneBase.h"
 #include "graph/AudioMath.h"
 
 #include <algorithm>

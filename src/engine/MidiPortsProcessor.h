@@ -47,8 +47,8 @@ public:
     // [any thread] The device names listed at construction, in step order after "none".
     juce::StringArray getMidiInputNames() override;
     juce::StringArray getMidiOutputNames() override;
-    // [audio] Inside processBlock: with no output open the message joins the host's MIDI, else it goes
-    // to the device at once.
+    // [audio] Inside processBlock: with no output open the message joins the host's MIDI, else it
+    // goes to the device at once.
     void sendMidiOut (juce::MidiBuffer& hostMidi, const juce::MidiMessage& message,
                       int samplePosition) override;
     // [any thread]

@@ -22,8 +22,9 @@ struct NoteEvent
     int32_t velocity = 0; // 0 for note-off and all-notes-off
 };
 
-// A fixed ring, used on the audio thread only ([audio] for every member): it never allocates, drops events when full, and
-// keeps its events in sample order (an event is never placed before the one queued last).
+// A fixed ring, used on the audio thread only ([audio] for every member): it never allocates, drops
+// events when full, and keeps its events in sample order (an event is never placed before the one
+// queued last).
 class NoteEventQueue
 {
 public:

@@ -18,8 +18,9 @@ class ToneTidewheel;
 constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
 
 // Where the curve of each wave rests after a finished one-shot cycle.
-constexpr std::array<float, waveCount> waveHoldLevels{1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f, 1.0f,  1.0f,
-                                               -1.0f, -1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
+constexpr std::array<float, waveCount> waveHoldLevels{1.0f, 1.0f, 1.0f,  1.0f,  1.0f,  1.0f,
+                                                      1.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f,
+                                                      1.0f, 1.0f, -1.0f, 1.0f};
 
 class AudioProcessor : public AudioProcessorNotesBase
 {

@@ -1,8 +1,8 @@
 // The 16 factory waves of the default bank through the cubic renderer: every curve sample
 // written, and golden checksums of the curve, the mip chain and the cubic table.
-#include "product/ParameterIndices.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
+#include "product/ParameterIndices.h"
 #include "support/ChunkLayout.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 namespace
 {
 
-using qn::WaveArithmetic;
-using qn::WaveCubic;
-using qn::Wave;
-using qn::waveCount;
-using qn::wavePointSlots;
 using qn::Document;
+using qn::Wave;
+using qn::WaveArithmetic;
+using qn::waveCount;
+using qn::WaveCubic;
+using qn::wavePointSlots;
 
 // FNV-1a over the bit patterns of the values.
 uint64_t checksum (const float* values, int count)

@@ -1,11 +1,11 @@
 // The wave add-on inside a processor: the 1920 wave-point parameters, their tables, the
 // renderers rendered by the end of construction, and re-rendering of changed waves only.
-#include "product/ParameterIndices.h"
 #include "BinaryData.h"
 #include "dsp/WaveCubic.h"
 #include "dsp/WaveCubicProcessor.h"
 #include "engine/AudioProcessorBase.h"
 #include "messaging/EventIds.h"
+#include "product/ParameterIndices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace
 {
 
-using qn::WaveCubic;
-using qn::WavePointPorts;
 using qn::Wave;
 using qn::waveCount;
+using qn::WaveCubic;
+using qn::WavePointPorts;
 using qn::wavePointSlots;
 
 // A processor with 24 reserved parameters and the cubic wave add-on, built in the product's

@@ -9,10 +9,10 @@
 namespace
 {
 
-using qn::WaveShape;
-using qn::WaveEditData;
 using qn::waveCount;
+using qn::WaveEditData;
 using qn::wavePointSlots;
+using qn::WaveShape;
 
 WaveShape shapeWithPoints()
 {

@@ -12,8 +12,8 @@
 namespace
 {
 
-using qn::WaveCubic;
 using qn::Wave;
+using qn::WaveCubic;
 using qn::waveTableSize;
 
 void setLine (qn::WaveRecord& record, int bottomStep)

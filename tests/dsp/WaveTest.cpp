@@ -13,9 +13,9 @@
 namespace
 {
 
+using qn::Wave;
 using qn::WaveArithmetic;
 using qn::WaveCubic;
-using qn::Wave;
 
 class RenderedCounter : public qn::EventResponder
 {

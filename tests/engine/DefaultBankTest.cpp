@@ -1,7 +1,7 @@
 // The default bank compiled into the library: what the generator makes from its table, and
 // what a new document holds.
-#include "product/ParameterIndices.h"
 #include "engine/Document.h"
+#include "product/ParameterIndices.h"
 #include "support/ChunkLayout.h"
 #include "support/TestPaths.h"
 
@@ -54,7 +54,8 @@ TEST (DefaultBank, FileHasTheBigEndianOpaqueChunkHeader)
     ASSERT_TRUE (testsupport::loadDefaultBank (document));
     juce::MemoryBlock bank;
     document.getBankData (bank);
-    EXPECT_TRUE (bank == juce::MemoryBlock (p + 160, 7808)) << "the loaded document holds the chunk";
+    EXPECT_TRUE (bank == juce::MemoryBlock (p + 160, 7808))
+        << "the loaded document holds the chunk";
 }
 
 // A file that is not a default bank file loads nothing: the document stays zero-filled.

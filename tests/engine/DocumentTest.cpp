@@ -12,8 +12,8 @@
 namespace
 {
 
-using qn::DocumentProgram;
 using qn::Document;
+using qn::DocumentProgram;
 
 using Bytes = std::vector<std::uint8_t>;
 using Result = Document::LoadResult;

@@ -11,9 +11,9 @@
 namespace
 {
 
-using testsupport::FakePlayHead;
 using testplugin::TestProcessor;
 using testplugin::VoiceCall;
+using testsupport::FakePlayHead;
 
 std::vector<std::pair<int, int>> renderedSpans (const TestProcessor& processor)
 {

@@ -1,6 +1,6 @@
 // The tables, the sample rate, the play-head reading and the advance of the transport.
-#include "dsp/WaveArithmetic.h"
 #include "graph/AudioMath.h"
+#include "dsp/WaveArithmetic.h"
 #include "support/FakePlayHead.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The plug-in's state chunks through a VST 2 host: the default bank, round trips into fresh
 // instances, and chunks that must change nothing.
-#include "product/ParameterIndices.h"
-#include "BinaryData.h"
 #include "HostedPlugin.h"
 #include "Signals.h"
+#include "product/ParameterIndices.h"
+#include "support/ChunkLayout.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,8 @@ namespace
 
 constexpr double sampleRate = 44100.0;
 constexpr int blockSize = 333;
-constexpr int numParameters = 1944;
-constexpr int bankSize = 7808;
-constexpr int programSize = 7804;
+constexpr int bankSize = testsupport::bankChunkSize;
+constexpr int programSize = testsupport::programChunkSize;
 
 using Plugin = std::unique_ptr<vsthost::HostedPlugin>;
 
@@ -39,15 +38,13 @@ void goOffline (vsthost::HostedPlugin& plugin)
 std::vector<float> valuesOf (vsthost::HostedPlugin& plugin)
 {
     std::vector<float> values;
-    for (int i = 0; i < numParameters; ++i)
+    for (int i = 0; i < qn::paramCount; ++i)
         values.push_back (plugin.parameter (i).value);
     return values;
 }
 
-juce::MemoryBlock defaultBankChunk()
-{
-    return juce::MemoryBlock (BinaryData::defaultBank_fxb + 160, bankSize);
-}
+using testsupport::defaultBankChunk;
+using testsupport::defaultProgramChunk;
 
 juce::AudioBuffer<float> renderThrough (vsthost::HostedPlugin& plugin)
 {
@@ -80,12 +77,12 @@ void setOwnState (vsthost::HostedPlugin& plugin)
         int index;
         float value;
     } changes[] = {
-        {0, 0.0f},                         // Loop Length: 1/8 note
-        {1, 9.0f / 16.0f},                 // Used Wave: wave 10
-        {4, 1.0f / 3.0f},                  // Speed Type: Retriggered
-        {5, 0.3f},                         // a reserved slot
-        {14, 0.7f},                        // Oscilloscope Zoom
-        {16, 0.6f},                        // Mix
+        {0, 0.0f},                             // Loop Length: 1/8 note
+        {1, 9.0f / 16.0f},                     // Used Wave: wave 10
+        {4, 1.0f / 3.0f},                      // Speed Type: Retriggered
+        {5, 0.3f},                             // a reserved slot
+        {14, 0.7f},                            // Oscilloscope Zoom
+        {16, 0.6f},                            // Mix
         {qn::wavePointIndex (9, 5) + 1, 0.4f}, // moved level
         {qn::wavePointIndex (9, 8), 0.3f},     // a new point in the first half
         {qn::wavePointIndex (9, 8) + 1, 0.5f},
@@ -112,7 +109,7 @@ TEST (State, SavedRightAfterLoadingIsTheDefaultBank)
 
     const auto program = plugin->getChunk (true);
     EXPECT_EQ (program.getSize(), size_t (programSize));
-    EXPECT_TRUE (program == juce::MemoryBlock (BinaryData::defaultBank_fxb + 164, programSize));
+    EXPECT_TRUE (program == defaultProgramChunk());
     EXPECT_EQ (plugin->instance().getProgramName (0), "Tidewheel");
 }
 
@@ -152,7 +149,7 @@ TEST (State, BankAndProgramChunksRestoreValuesAndAudioInAFreshInstance)
 TEST (State, ChunksOfOtherVersionsOrTooShortChangeNothing)
 {
     const auto bank = defaultBankChunk();
-    const juce::MemoryBlock program (BinaryData::defaultBank_fxb + 164, programSize);
+    const auto program = defaultProgramChunk();
     auto withByte = [] (juce::MemoryBlock chunk, size_t offset, char value)
     {
         static_cast<char*> (chunk.getData())[offset] = value;

@@ -6,6 +6,7 @@
 #include "graph/AllPorts.h"
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
+#include "support/ChunkLayout.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +65,7 @@ protected:
         auto chunk = plugin->getChunk (false);
         EXPECT_EQ (chunk.getSize(), 7808u);
         for (const auto& s : settings)
-        {
-            float v = s.value;
-            chunk.copyFrom (&v, 32 + 4 * s.index, sizeof (v));
-        }
+            testsupport::setValueAt (chunk, testsupport::bankValueOffset (s.index), s.value);
         EXPECT_TRUE (plugin->setChunk (chunk, false));
         return plugin;
     }
@@ -236,7 +234,8 @@ TEST_F (VolumeShaping, UsedWaveChangesTheCurve)
     for (int wave : {0, 1, 15})
     {
         const int n = 24000;
-        outputs.push_back (render ({{qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f}}, realtime(), n));
+        outputs.push_back (
+            render ({{qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f}}, realtime(), n));
         std::vector<float> expected ((size_t) n);
         for (int i = 0; i < n; ++i)
             expected[(size_t) i] = gainAt (wave, i * 2.0 / rate);

@@ -28,7 +28,8 @@ constexpr int bankValueOffset (int index)
 // The embedded default bank file, its bank chunk, and the program chunk inside that.
 inline juce::MemoryBlock defaultBankFile()
 {
-    return juce::MemoryBlock (BinaryData::defaultBank_fxb, size_t (BinaryData::defaultBank_fxbSize));
+    return juce::MemoryBlock (BinaryData::defaultBank_fxb,
+                              size_t (BinaryData::defaultBank_fxbSize));
 }
 inline juce::MemoryBlock defaultBankChunk()
 {

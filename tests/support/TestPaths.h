@@ -4,12 +4,24 @@
 namespace testpaths
 {
 
-inline const char* plugin() { return TW_PLUGIN_PATH; }
-inline const char* vsthost() { return TW_VSTHOST_PATH; }
-inline const char* sourceDir() { return TW_SOURCE_DIR; }
+inline const char* plugin()
+{
+    return TW_PLUGIN_PATH;
+}
+inline const char* vsthost()
+{
+    return TW_VSTHOST_PATH;
+}
+inline const char* sourceDir()
+{
+    return TW_SOURCE_DIR;
+}
 
 #ifdef TW_BANKGEN_PATH
-inline const char* bankgen() { return TW_BANKGEN_PATH; }
+inline const char* bankgen()
+{
+    return TW_BANKGEN_PATH;
+}
 #endif
 
 } // namespace testpaths

@@ -70,11 +70,10 @@ TEST (VstHost, RenderWritesTheWavFile)
 {
     const auto out = juce::File::createTempFile (".wav");
     int exitCode = -1;
-    const auto text =
-        runHost ("render " + juce::String (testpaths::plugin()).quoted() +
-                     " --signal sine:440 --seconds 0.75 --rate 48000 --block 333" +
-                     " --set 16=0@333 --out " + out.getFullPathName().quoted(),
-                 exitCode);
+    const auto text = runHost ("render " + juce::String (testpaths::plugin()).quoted() +
+                                   " --signal sine:440 --seconds 0.75 --rate 48000 --block 333" +
+                                   " --set 16=0@333 --out " + out.getFullPathName().quoted(),
+                               exitCode);
     ASSERT_EQ (exitCode, 0) << text;
     EXPECT_TRUE (text.contains (out.getFullPathName())) << text;
 

@@ -16,7 +16,8 @@ const char* const usage =
     "       vsthost render PLUGIN (--in FILE.wav | --signal sine:FREQ[:AMP] | const:VALUE | "
     "noise[:SEED])\n"
     "               [--seconds S] [--rate HZ] [--block N] [--bpm B] [--ppq-start P] [--stopped]\n"
-    "               [--note SAMPLE:NOTE[:VELOCITY]]... [--set INDEX=VALUE[@SAMPLE]]... [--realtime]\n"
+    "               [--note SAMPLE:NOTE[:VELOCITY]]... [--set INDEX=VALUE[@SAMPLE]]... "
+    "[--realtime]\n"
     "               [--state FILE [--program]] --out FILE.wav\n"
     "       vsthost state save PLUGIN FILE [--program]\n"
     "       vsthost state load PLUGIN FILE [--program]\n";
@@ -30,7 +31,11 @@ struct UsageError
 class Arguments
 {
 public:
-    Arguments (const juce::StringArray& a, int first) : args (a), next (first) {}
+    Arguments (const juce::StringArray& a, int first)
+        : args (a)
+        , next (first)
+    {
+    }
 
     bool done() const { return next >= args.size(); }
     juce::String take() { return args[next++]; }
@@ -38,15 +43,15 @@ public:
     juce::String value (const juce::String& option)
     {
         if (done())
-            throw UsageError { option + " needs a value" };
+            throw UsageError{option + " needs a value"};
         return take();
     }
 
     double number (const juce::String& option)
     {
         const auto text = value (option).trim();
-        if (! text.containsOnly ("0123456789.-+eE") || text.isEmpty())
-            throw UsageError { option + " needs a number, not '" + text + "'" };
+        if (!text.containsOnly ("0123456789.-+eE") || text.isEmpty())
+            throw UsageError{option + " needs a number, not '" + text + "'"};
         return text.getDoubleValue();
     }
 
@@ -57,8 +62,8 @@ private:
 
 juce::int64 parseWhole (const juce::String& text, const juce::String& what)
 {
-    if (text.isEmpty() || ! text.containsOnly ("0123456789"))
-        throw UsageError { what + " must be a whole number, not '" + text + "'" };
+    if (text.isEmpty() || !text.containsOnly ("0123456789"))
+        throw UsageError{what + " must be a whole number, not '" + text + "'"};
     return text.getLargeIntValue();
 }
 
@@ -66,13 +71,13 @@ NoteAt parseNote (const juce::String& text)
 {
     const auto parts = juce::StringArray::fromTokens (text, ":", "");
     if (parts.size() < 2 || parts.size() > 3)
-        throw UsageError { "--note takes SAMPLE:NOTE[:VELOCITY], not '" + text + "'" };
+        throw UsageError{"--note takes SAMPLE:NOTE[:VELOCITY], not '" + text + "'"};
     NoteAt note;
     note.sample = parseWhole (parts[0], "a note's sample");
     note.note = (int) parseWhole (parts[1], "a note number");
     note.velocity = parts.size() > 2 ? (int) parseWhole (parts[2], "a velocity") : 100;
     if (note.note > 127 || note.velocity > 127)
-        throw UsageError { "note and velocity run from 0 to 127 in '" + text + "'" };
+        throw UsageError{"note and velocity run from 0 to 127 in '" + text + "'"};
     return note;
 }
 
@@ -80,7 +85,7 @@ ParameterAt parseSet (const juce::String& text)
 {
     const auto equals = text.indexOfChar ('=');
     if (equals <= 0)
-        throw UsageError { "--set takes INDEX=VALUE[@SAMPLE], not '" + text + "'" };
+        throw UsageError{"--set takes INDEX=VALUE[@SAMPLE], not '" + text + "'"};
     ParameterAt set;
     set.index = (int) parseWhole (text.substring (0, equals), "a parameter index");
     auto rest = text.substring (equals + 1);
@@ -89,8 +94,8 @@ ParameterAt parseSet (const juce::String& text)
         set.sample = parseWhole (rest.substring (at + 1), "a sample position");
         rest = rest.substring (0, at);
     }
-    if (rest.isEmpty() || ! rest.containsOnly ("0123456789.-+eE"))
-        throw UsageError { "--set needs a number value, not '" + rest + "'" };
+    if (rest.isEmpty() || !rest.containsOnly ("0123456789.-+eE"))
+        throw UsageError{"--set needs a number value, not '" + rest + "'"};
     set.value = rest.getFloatValue();
     return set;
 }
@@ -100,7 +105,7 @@ std::unique_ptr<HostedPlugin> loadPlugin (const juce::String& path, double rate,
     juce::String error;
     auto plugin = HostedPlugin::load (path, rate, block, error);
     if (plugin == nullptr)
-        throw UsageError { "cannot load plug-in: " + error };
+        throw UsageError{"cannot load plug-in: " + error};
     return plugin;
 }
 
@@ -117,8 +122,8 @@ void printParameters (HostedPlugin& plugin)
 int info (Arguments& args)
 {
     const auto path = args.value ("info");
-    if (! args.done())
-        throw UsageError { "info takes only the plug-in path" };
+    if (!args.done())
+        throw UsageError{"info takes only the plug-in path"};
     auto plugin = loadPlugin (path, 44100.0, 512);
     const auto& d = plugin->description();
     std::cout << "name: " << d.name << "\n"
@@ -138,15 +143,15 @@ juce::MemoryBlock readFile (const juce::String& path)
 {
     juce::MemoryBlock data;
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-    if (! file.loadFileAsData (data))
-        throw UsageError { "cannot read " + file.getFullPathName() };
+    if (!file.loadFileAsData (data))
+        throw UsageError{"cannot read " + file.getFullPathName()};
     return data;
 }
 
 void loadState (HostedPlugin& plugin, const juce::String& path, bool program)
 {
-    if (! plugin.setChunk (readFile (path), program))
-        throw UsageError { "the plug-in did not take the state in " + path };
+    if (!plugin.setChunk (readFile (path), program))
+        throw UsageError{"the plug-in did not take the state in " + path};
 }
 
 int render (Arguments& args)
@@ -157,7 +162,7 @@ int render (Arguments& args)
     bool rateGiven = false, stateIsProgram = false;
     RenderOptions options;
 
-    while (! args.done())
+    while (!args.done())
     {
         const auto option = args.take();
         if (option == "--in")
@@ -192,17 +197,18 @@ int render (Arguments& args)
         else if (option == "--out")
             outPath = args.value (option);
         else
-            throw UsageError { "unknown option " + option };
+            throw UsageError{"unknown option " + option};
     }
 
     if (outPath.isEmpty())
-        throw UsageError { "render needs --out FILE.wav" };
+        throw UsageError{"render needs --out FILE.wav"};
     if (inPath.isEmpty() == signal.isEmpty())
-        throw UsageError { "render needs exactly one of --in and --signal" };
-    if (options.blockSize < 1 || rate < 1000.0 || rate > 768000.0 || seconds <= 0.0 || seconds > 600.0)
-        throw UsageError { "block must be at least 1, rate 1000 to 768000 Hz, seconds 0 to 600" };
+        throw UsageError{"render needs exactly one of --in and --signal"};
+    if (options.blockSize < 1 || rate < 1000.0 || rate > 768000.0 || seconds <= 0.0 ||
+        seconds > 600.0)
+        throw UsageError{"block must be at least 1, rate 1000 to 768000 Hz, seconds 0 to 600"};
     if (options.bpm <= 0.0)
-        throw UsageError { "--bpm must be above 0" };
+        throw UsageError{"--bpm must be above 0"};
 
     juce::AudioBuffer<float> input;
     if (inPath.isNotEmpty())
@@ -211,15 +217,15 @@ int render (Arguments& args)
         const auto error = readWav (juce::File::getCurrentWorkingDirectory().getChildFile (inPath),
                                     input, fileRate);
         if (error.isNotEmpty())
-            throw UsageError { error };
-        if (! rateGiven)
+            throw UsageError{error};
+        if (!rateGiven)
             rate = fileRate;
     }
     else
     {
         const auto error = makeSignal (signal, rate, (int) std::llround (seconds * rate), input);
         if (error.isNotEmpty())
-            throw UsageError { error };
+            throw UsageError{error};
     }
 
     auto plugin = loadPlugin (path, rate, options.blockSize);
@@ -230,7 +236,7 @@ int render (Arguments& args)
     const auto outFile = juce::File::getCurrentWorkingDirectory().getChildFile (outPath);
     const auto error = writeWav (outFile, output, rate);
     if (error.isNotEmpty())
-        throw UsageError { error };
+        throw UsageError{error};
     std::cout << "wrote " << outFile.getFullPathName() << "\n";
     return 0;
 }
@@ -241,23 +247,23 @@ int state (Arguments& args)
     const auto path = args.value ("state " + action);
     const auto file = args.value ("state " + action);
     bool program = false;
-    while (! args.done())
+    while (!args.done())
     {
         const auto option = args.take();
         if (option != "--program")
-            throw UsageError { "unknown option " + option };
+            throw UsageError{"unknown option " + option};
         program = true;
     }
     if (action != "save" && action != "load")
-        throw UsageError { "state takes save or load, not '" + action + "'" };
+        throw UsageError{"state takes save or load, not '" + action + "'"};
 
     auto plugin = loadPlugin (path, 44100.0, 512);
     if (action == "save")
     {
         const auto chunk = plugin->getChunk (program);
         const auto out = juce::File::getCurrentWorkingDirectory().getChildFile (file);
-        if (! out.replaceWithData (chunk.getData(), chunk.getSize()))
-            throw UsageError { "cannot write " + out.getFullPathName() };
+        if (!out.replaceWithData (chunk.getData(), chunk.getSize()))
+            throw UsageError{"cannot write " + out.getFullPathName()};
         std::cout << "wrote " << chunk.getSize() << " bytes to " << out.getFullPathName() << "\n";
         return 0;
     }
@@ -273,7 +279,7 @@ int runCommandLine (const juce::StringArray& args)
     try
     {
         if (args.isEmpty())
-            throw UsageError { "no command given" };
+            throw UsageError{"no command given"};
         Arguments rest (args, 1);
         const auto verb = args[0];
         if (verb == "info")
@@ -287,7 +293,7 @@ int runCommandLine (const juce::StringArray& args)
             std::cout << usage;
             return 0;
         }
-        throw UsageError { "unknown command '" + verb + "'" };
+        throw UsageError{"unknown command '" + verb + "'"};
     }
     catch (const UsageError& e)
     {

@@ -4,11 +4,17 @@ namespace vsthost
 {
 
 HostPlayHead::HostPlayHead (double rate, double tempo, double ppq, bool isPlaying)
-    : sampleRate (rate), bpm (tempo), ppqStart (ppq), playing (isPlaying)
+    : sampleRate (rate)
+    , bpm (tempo)
+    , ppqStart (ppq)
+    , playing (isPlaying)
 {
 }
 
-void HostPlayHead::setSamplePosition (juce::int64 sample) { samplePosition = sample; }
+void HostPlayHead::setSamplePosition (juce::int64 sample)
+{
+    samplePosition = sample;
+}
 
 juce::Optional<juce::AudioPlayHead::PositionInfo> HostPlayHead::getPosition() const
 {
@@ -17,10 +23,11 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> HostPlayHead::getPosition() co
 
     PositionInfo info;
     info.setBpm (bpm);
-    info.setTimeSignature (TimeSignature { 4, 4 });
+    info.setTimeSignature (TimeSignature{4, 4});
     info.setPpqPosition (ppq);
     info.setPpqPositionOfLastBarStart (std::floor (ppq / 4.0) * 4.0);
-    info.setTimeInSamples (samplePosition + (juce::int64) std::llround (ppqStart * 60.0 / bpm * sampleRate));
+    info.setTimeInSamples (samplePosition +
+                           (juce::int64) std::llround (ppqStart * 60.0 / bpm * sampleRate));
     info.setTimeInSeconds (seconds + ppqStart * 60.0 / bpm);
     info.setIsPlaying (playing);
     return info;

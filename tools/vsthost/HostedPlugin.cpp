@@ -11,7 +11,7 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::String& path, doub
                                                   int maxBlockSize, juce::String& error)
 {
     const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (path));
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
     {
         error = "no plug-in file at " + file.getFullPathName();
         return nullptr;
@@ -26,7 +26,8 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::String& path, doub
         return nullptr;
     }
 
-    auto instance = format.createInstanceFromDescription (*types[0], sampleRate, maxBlockSize, error);
+    auto instance =
+        format.createInstanceFromDescription (*types[0], sampleRate, maxBlockSize, error);
     if (instance == nullptr)
     {
         if (error.isEmpty())
@@ -40,7 +41,10 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::String& path, doub
 
 HostedPlugin::HostedPlugin (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d,
                             double rate, int block)
-    : plugin (std::move (p)), desc (std::move (d)), sampleRate (rate), maxBlockSize (block)
+    : plugin (std::move (p))
+    , desc (std::move (d))
+    , sampleRate (rate)
+    , maxBlockSize (block)
 {
 }
 
@@ -59,19 +63,31 @@ juce::String HostedPlugin::uniqueIdText() const
     return text;
 }
 
-int HostedPlugin::numInputs() const { return desc.numInputChannels; }
+int HostedPlugin::numInputs() const
+{
+    return desc.numInputChannels;
+}
 
-int HostedPlugin::numOutputs() const { return desc.numOutputChannels; }
+int HostedPlugin::numOutputs() const
+{
+    return desc.numOutputChannels;
+}
 
-bool HostedPlugin::acceptsMidi() const { return plugin->acceptsMidi(); }
+bool HostedPlugin::acceptsMidi() const
+{
+    return plugin->acceptsMidi();
+}
 
-int HostedPlugin::numParameters() const { return plugin->getParameters().size(); }
+int HostedPlugin::numParameters() const
+{
+    return plugin->getParameters().size();
+}
 
 ParameterInfo HostedPlugin::parameter (int index) const
 {
     auto* p = plugin->getParameters()[index];
     jassert (p != nullptr);
-    return { index, p->getName (64), p->getCurrentValueAsText(), p->getValue() };
+    return {index, p->getName (64), p->getCurrentValueAsText(), p->getValue()};
 }
 
 void HostedPlugin::setParameter (int index, float value)
@@ -85,16 +101,17 @@ juce::AudioBuffer<float> HostedPlugin::render (const juce::AudioBuffer<float>& i
 {
     const int total = input.getNumSamples();
     const int block = std::max (1, options.blockSize);
-    const int channels = std::max ({ 2, desc.numInputChannels, desc.numOutputChannels });
+    const int channels = std::max ({2, desc.numInputChannels, desc.numOutputChannels});
 
-    HostPlayHead playHead (sampleRate, options.bpm, options.ppqStart, ! options.stopped);
+    HostPlayHead playHead (sampleRate, options.bpm, options.ppqStart, !options.stopped);
     plugin->setPlayHead (&playHead);
-    plugin->setNonRealtime (! options.realtime);
+    plugin->setNonRealtime (!options.realtime);
     plugin->prepareToPlay (sampleRate, std::max (block, maxBlockSize));
 
     auto parameters = options.parameters;
     std::stable_sort (parameters.begin(), parameters.end(),
-                      [] (const ParameterAt& a, const ParameterAt& b) { return a.sample < b.sample; });
+                      [] (const ParameterAt& a, const ParameterAt& b)
+                      { return a.sample < b.sample; });
     size_t nextParameter = 0;
 
     juce::AudioBuffer<float> output (2, total);
@@ -116,9 +133,9 @@ juce::AudioBuffer<float> HostedPlugin::render (const juce::AudioBuffer<float>& i
             if (note.sample >= start && note.sample < start + n)
             {
                 const auto offset = (int) (note.sample - start);
-                midi.addEvent (note.velocity > 0
-                                   ? juce::MidiMessage::noteOn (1, note.note, (juce::uint8) note.velocity)
-                                   : juce::MidiMessage::noteOff (1, note.note),
+                midi.addEvent (note.velocity > 0 ? juce::MidiMessage::noteOn (
+                                                       1, note.note, (juce::uint8) note.velocity)
+                                                 : juce::MidiMessage::noteOff (1, note.note),
                                offset);
             }
 
@@ -147,8 +164,8 @@ juce::MemoryBlock HostedPlugin::getChunk (bool program)
 
 bool HostedPlugin::setChunk (const juce::MemoryBlock& chunk, bool program)
 {
-    return juce::VSTPluginFormat::setChunkData (plugin.get(), chunk.getData(), (int) chunk.getSize(),
-                                                program);
+    return juce::VSTPluginFormat::setChunkData (plugin.get(), chunk.getData(),
+                                                (int) chunk.getSize(), program);
 }
 
 } // namespace vsthost

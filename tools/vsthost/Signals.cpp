@@ -19,9 +19,8 @@ juce::String makeSignal (const juce::String& spec, double sampleRate, int numSam
         const float amplitude = parts.size() > 2 ? parts[2].getFloatValue() : 0.5f;
         for (int i = 0; i < numSamples; ++i)
         {
-            const auto v = amplitude
-                           * (float) std::sin (juce::MathConstants<double>::twoPi * frequency * i
-                                               / sampleRate);
+            const auto v = amplitude * (float) std::sin (juce::MathConstants<double>::twoPi *
+                                                         frequency * i / sampleRate);
             out.setSample (0, i, v);
             out.setSample (1, i, v);
         }

@@ -39,7 +39,7 @@ juce::String writeWav (const juce::File& file, const juce::AudioBuffer<float>& b
         return "cannot write a WAV file to " + file.getFullPathName();
     stream.release();
 
-    if (! writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples()))
+    if (!writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples()))
         return "writing " + file.getFullPathName() + " failed";
     return {};
 }
