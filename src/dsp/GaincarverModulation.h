@@ -18,10 +18,10 @@ public:
     void process (int count) noexcept;
 
 private:
-    StereoPort* input;
-    BlockPort* shape;
-    BlockPort* depth;
-    StereoPort* output;
+    StereoPort* const input;
+    BlockPort* const shape;
+    BlockPort* const depth;
+    StereoPort* const output;
 };
 
 } // namespace qn

@@ -52,10 +52,10 @@ private:
     PortBase<1, 32768>* curvePort = nullptr;
     PortBase<1, 16380>* mipPort = nullptr;
     PortBase<1, 524160>* cubicPort = nullptr;
-    ValuePort* interpolationPort;
-    ValuePort* velocityPitchPort;
-    ValuePort* keyTrackPort;
-    BlockPort* output;
+    ValuePort* const interpolationPort;
+    ValuePort* const velocityPitchPort;
+    ValuePort* const keyTrackPort;
+    BlockPort* const output;
     float* writePos = nullptr;
     float rampValue = 0.0f;
     float rampStep = 0.0f;

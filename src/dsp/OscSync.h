@@ -59,12 +59,12 @@ public:
     static double reducePhase (double phase) noexcept;
 
 protected:
-    ValuePort* divisionPort;
-    ValuePort* freeRatePort;
-    ValuePort* modePort;
-    ValuePort* altModePort;
-    ValuePort* pitchOffsetPort;
-    ValuePort* fineTunePort;
+    ValuePort* const divisionPort;
+    ValuePort* const freeRatePort;
+    ValuePort* const modePort;
+    ValuePort* const altModePort;
+    ValuePort* const pitchOffsetPort;
+    ValuePort* const fineTunePort;
     bool useModePort = true;
     int note = 0;
     double phase = 0.0;

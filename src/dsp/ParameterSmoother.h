@@ -35,7 +35,7 @@ private:
     void computeCoefficient() noexcept;
     float step (double input) noexcept;
 
-    BlockPort* port;
+    BlockPort* const port;
     int state = stateNew;
     double stage1 = 0.0;
     double stage2 = 0.0;

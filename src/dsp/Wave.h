@@ -65,8 +65,8 @@ public:
     };
 
 protected:
-    WaveRecord* record;
-    ValuePort* endLevelPort;
+    WaveRecord* const record;
+    ValuePort* const endLevelPort;
     int pointCount = 0;
     bool cyclic;
     float table[waveTableSize] = {};

@@ -74,7 +74,7 @@ public:
     virtual int getMidiOutChannel();
 
 protected:
-    AudioProcessorBase* processor;
+    AudioProcessorBase* const processor;
 
 private:
     JUCE_DECLARE_NON_COPYABLE (AudioProcessorMixin)

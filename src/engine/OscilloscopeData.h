@@ -63,7 +63,7 @@ private:
     int columnAt (double where) const noexcept;
 
     AudioProcessorMixin& owner;
-    ValuePort* zoomPort;
+    ValuePort* const zoomPort;
     float resetValue;
     std::atomic<bool> freeRunning{false};
     // The working state: the audio thread's, or a thread's that holds the callback lock.

@@ -40,7 +40,7 @@ private:
     void captureStereo (OscilloscopeData& left, OscilloscopeData& right,
                         const juce::AudioBuffer<float>& buffer, bool stereo, int offset, int count);
 
-    ValuePort* zoomPort;
+    ValuePort* const zoomPort;
     Osc* source = nullptr;
     std::unique_ptr<OscilloscopeData> inputLeft;
     std::unique_ptr<OscilloscopeData> inputRight;
