@@ -379,6 +379,15 @@ inline juce::uint32 argb (const juce::Image& image, int x, int y)
     return image.getPixelAt (x, y).getARGB();
 }
 
+// Whether a painted pixel is the colour, allowing the one step that premultiplied alpha costs.
+inline bool isNear (juce::Colour actual, juce::Colour expected, int tolerance = 1)
+{
+    return std::abs (actual.getAlpha() - expected.getAlpha()) <= tolerance &&
+           std::abs (actual.getRed() - expected.getRed()) <= tolerance &&
+           std::abs (actual.getGreen() - expected.getGreen()) <= tolerance &&
+           std::abs (actual.getBlue() - expected.getBlue()) <= tolerance;
+}
+
 // The base of the toolkit's GUI tests: one fake editor per test.
 class UiTest : public testing::Test
 {
