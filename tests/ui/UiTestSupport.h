@@ -168,17 +168,17 @@ class EventLog : public qn::EventResponder
 public:
     struct Entry
     {
-        int id;
-        int type;
-        int value;
-        int address;
-        bool addressed;
-        juce::String text;
-        juce::Component* component;
-        int placement;
-        int controller;
-        int controllerValue;
-        int parameter;
+        int id = 0;
+        int type = 0;
+        int value = 0;
+        int address = 0;
+        bool addressed = false;
+        juce::String text{};
+        juce::Component* component = nullptr;
+        int placement = 0;
+        int controller = 0;
+        int controllerValue = 0;
+        int parameter = 0;
     };
 
     EventLog (qn::EventDispatcher& dispatcher, std::initializer_list<int> ids)
