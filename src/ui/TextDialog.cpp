@@ -66,15 +66,10 @@ void TextDialog::ask (const juce::String& title, const juce::String& message,
     textField->setInputRestrictions (juce::jmax (0, maxLength), allowedCharacters);
     textField->setText (initialText, true);
 
-    // Over the editor as a window of its own, so that it takes the keyboard.
-    const auto screenPosition = getScreenPosition();
-    savedParent = getParentComponent();
-    savedBounds = getBounds();
-    if (savedParent != nullptr)
-        savedParent->removeChildComponent (this);
-    setTopLeftPosition (screenPosition);
-    addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    // In place over the editor, modal, so no press reaches the controls behind it. A window of
+    // its own on the desktop would fight the host over the plug-in window's focus.
     setVisible (true);
+    toFront (false);
 
     accepted = false;
     asking = true;
@@ -94,10 +89,6 @@ void TextDialog::finish (const juce::String& result)
 
     if (isCurrentlyModal())
         exitModalState (0);
-    removeFromDesktop();
-    setBounds (savedBounds);
-    if (savedParent != nullptr)
-        savedParent->addChildComponent (this);
     setVisible (false);
 
     if (auto done = std::exchange (callback, nullptr))

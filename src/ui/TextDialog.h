@@ -15,9 +15,9 @@ namespace qn
 
 class ControlHost;
 
-// Modal loops do not exist here: ask shows the dialog as a temporary desktop window in modal
-// state and returns at once; the callback receives the text when the entry ends (Return or OK),
-// or "" when it is cancelled (Escape, Cancel, a loss of focus). Message thread only.
+// Modal loops do not exist here: ask shows the dialog over the editor in modal state and
+// returns at once; the callback receives the text when the entry ends (Return or OK), or ""
+// when it is cancelled (Escape, Cancel, a loss of focus). Message thread only.
 class TextDialog : public Control, public juce::Component, public juce::TextEditor::Listener
 {
 public:
@@ -46,7 +46,7 @@ public:
     void textEditorFocusLost (juce::TextEditor& editor) override;
 
 private:
-    // Puts the dialog back where it was and hands the text on.
+    // Hides the dialog and hands the text on.
     void finish (const juce::String& result);
     void placeForMessageHeight (int height);
 
@@ -54,8 +54,6 @@ private:
     std::unique_ptr<juce::TextEditor> textField;
     std::unique_ptr<Button> okButton;
     std::unique_ptr<Button> cancelButton;
-    juce::Component::SafePointer<juce::Component> savedParent;
-    juce::Rectangle<int> savedBounds;
     juce::String hint;
     Callback callback;
     bool multiLine = false;
