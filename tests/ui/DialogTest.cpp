@@ -42,8 +42,7 @@ TEST_F (MessageBoxTest, CoversTheEditorWithTheTitleAndOkWhereTheFrameSays)
     EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (0, 0, 600, 308));
     EXPECT_FALSE (box.isOpaque());
     EXPECT_FALSE (box.getWantsKeyboardFocus());
-    EXPECT_EQ (box.getFrame().getTitleLabel().getBounds(),
-               juce::Rectangle<int> (112, 24, 360, 20));
+    EXPECT_EQ (box.getFrame().getTitleLabel().getBounds(), juce::Rectangle<int> (112, 24, 360, 20));
     EXPECT_EQ (box.getOkButton().getBounds(), juce::Rectangle<int> (407, 260, 73, 20));
 }
 
@@ -92,8 +91,8 @@ TEST_F (MessageBoxTest, PaintsTheVeilTheBoxAndTheTitleBar)
     error ("Error\nOne");
     const auto image = uitest::snapshot (box);
     EXPECT_TRUE (uitest::isNear (image.getPixelAt (50, 150), juce::Colour (0xb3000000u)));
-    EXPECT_TRUE (uitest::isNear (image.getPixelAt (300, 30), juce::Colour (0xe6000000u), 2)
-                 || image.getPixelAt (300, 30).getAlpha() > 0xe0);
+    EXPECT_TRUE (uitest::isNear (image.getPixelAt (300, 30), juce::Colour (0xe6000000u), 2) ||
+                 image.getPixelAt (300, 30).getAlpha() > 0xe0);
     EXPECT_EQ (image.getPixelAt (100, 150).getRed(), image.getPixelAt (100, 150).getBlue());
     EXPECT_GT (image.getPixelAt (100, 150).getRed(), 0x40); // the light outline
 }
@@ -197,8 +196,8 @@ protected:
 
     void ask (const juce::String& initial = "Preset 1")
     {
-        dialog.ask ("Name", "Enter a name for the preset.", "Up to 24 characters.", initial, 24,
-                    {}, [this] (const juce::String& text) { results.push_back (text); });
+        dialog.ask ("Name", "Enter a name for the preset.", "Up to 24 characters.", initial, 24, {},
+                    [this] (const juce::String& text) { results.push_back (text); });
     }
 
     juce::Component editor;

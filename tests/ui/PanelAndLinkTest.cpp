@@ -161,8 +161,7 @@ TEST_F (PanelTest, TheSplashHidesOnAReleaseAndTheClickAreaShowsItAgain)
 TEST_F (PanelTest, TheClickAreaDrawsItsHoverImageOnlyUnderTheMouse)
 {
     qn::Splash splash (host);
-    qn::SplashClickArea area (host.getControlEditor(), splash,
-                              host.resources.skin.tick.decode());
+    qn::SplashClickArea area (host.getControlEditor(), splash, host.resources.skin.tick.decode());
     EXPECT_EQ (area.getBounds(), juce::Rectangle<int> (0, 0, 10, 10));
     EXPECT_EQ (uitest::snapshot (area).getPixelAt (5, 5).getAlpha(), 0);
     area.mouseEnter (mouseAt (area, {5, 5}));
@@ -185,7 +184,8 @@ TEST_F (PanelTest, ASplashLinkIsUnderlinedInTheHighlightColourAndFitsItsText)
     EXPECT_EQ (link.getX(), 40);
     EXPECT_EQ (link.getHeight(), 20);
     EXPECT_GT (link.getWidth(), 20);
-    EXPECT_EQ (link.findColour (juce::HyperlinkButton::textColourId), host.resources.palette.highlight);
+    EXPECT_EQ (link.findColour (juce::HyperlinkButton::textColourId),
+               host.resources.palette.highlight);
     EXPECT_EQ (link.getURL().toString (false), "https://maker.example/manual");
 }
 
