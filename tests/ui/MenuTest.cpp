@@ -36,6 +36,22 @@ TEST_F (MenuTest, TakesTheSizeOfOneFrameWhereverItIs)
     EXPECT_TRUE (placed.isMenu());
 }
 
+TEST_F (MenuTest, AStripThatDoesNotDecodeGivesAMenuThatDrawsNothing)
+{
+    static const char junk[] = "no strip";
+    host.resources.skin.menuStrip = {junk, (int) sizeof (junk), 4};
+    qn::Menu empty (host, 2);
+    empty.setLookAndFeel (&host.layout);
+    EXPECT_EQ (empty.getWidth(), 0);
+    empty.setSize (84, 15);
+    empty.setEnabled (false);
+    empty.mouseEnter (mouseAt (empty, {5, 5}));
+    EXPECT_EQ (empty.getFrameOffset(), 0);
+    const auto image = uitest::snapshot (empty);
+    EXPECT_EQ (image.getPixelAt (80, 2).getAlpha(), 0);
+    empty.setLookAndFeel (nullptr);
+}
+
 TEST_F (MenuTest, PickingTheKthItemSetsStepKMinusOne)
 {
     using Call = uitest::FakeControlHost::ParameterCall;
