@@ -23,6 +23,7 @@ namespace qn
 {
 
 class AudioProcessorMixin;
+class ButtonStates;
 class EditorParameterQueue;
 class HostParameter;
 
@@ -104,6 +105,10 @@ public:
     // [message] The open editor's queues; set once its value cache is filled, cleared first
     // thing when it goes away. Both take the callback lock, under which every apply runs.
     void setEditorQueue (EditorParameterQueue* queue);
+
+    // [message] The toggle-button states the editors of this processor share; kept for the
+    // processor's life, never saved. Null when the processor keeps none.
+    virtual ButtonStates* getButtonStates() { return nullptr; }
 
     // [message] The add-on slots, filled while the processor is built; the processor owns
     // the add-ons.

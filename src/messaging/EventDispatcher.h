@@ -29,9 +29,14 @@ public:
     explicit EventDispatcher (bool isQueued);
     ~EventDispatcher() override;
 
-    // [message] Appends the responder to the id's list; no duplicate check, no unsubscribe.
-    // Subscribe before events flow.
+    // [message] Appends the responder to the id's list; no duplicate check. Subscribe before
+    // events flow.
     void subscribe (EventResponder* responder, int id);
+
+    // [message] Takes the responder off every list, so that it can be deleted while this
+    // dispatcher lives. Call it on the thread that delivers (the message thread for a queued
+    // dispatcher); safe from within a delivery.
+    void unsubscribe (EventResponder* responder);
 
     // [any thread] A synchronous dispatcher delivers here, on the posting thread; a queued one
     // stores the event, and a full ring drops it.

@@ -9,6 +9,7 @@
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductConstants.h"
+#include "ui/ButtonStates.h"
 
 #include "BinaryData.h"
 
@@ -16,6 +17,7 @@ namespace qn
 {
 
 AudioProcessor::AudioProcessor()
+    : buttonStates (std::make_unique<ButtonStates>())
 {
     auto waveAddOn = std::make_unique<WaveCubicProcessor> (*this);
     auto* waves = waveAddOn.get();

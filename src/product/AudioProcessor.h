@@ -11,6 +11,7 @@
 namespace qn
 {
 
+class ButtonStates;
 class ParameterSmoother;
 class ToneTidewheel;
 
@@ -42,6 +43,9 @@ public:
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 
+    // [message]
+    ButtonStates* getButtonStates() override { return buttonStates.get(); }
+
     // [any thread] Once built.
     ToneTidewheel* getVoice() const { return voice.get(); }
     const WavePointPorts& getWavePointPorts (int wave) const;
@@ -69,6 +73,8 @@ private:
     std::array<WavePointPorts, waveCount> wavePointPorts{};
     std::unique_ptr<ParameterSmoother> mixSmoother;
     std::unique_ptr<ToneTidewheel> voice;
+    // Outlives every editor, so toggle buttons look the same when the editor reopens.
+    std::unique_ptr<ButtonStates> buttonStates;
     int selectedWave = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioProcessor)
