@@ -12,4 +12,8 @@ inline const char* sourceDir() { return TW_SOURCE_DIR; }
 inline const char* bankgen() { return TW_BANKGEN_PATH; }
 #endif
 
+#ifdef TW_SKINGEN_PATH
+inline const char* skingen() { return TW_SKINGEN_PATH; }
+#endif
+
 } // namespace testpaths
