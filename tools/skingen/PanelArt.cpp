@@ -83,13 +83,13 @@ juce::Image PanelArt::background() const
     Surfaces::fillFace (g, windowArea());
 
     drawKnobScale (g);
-    // "Mix" stands left of the knob's value and shares its line: the value label is
-    // bottom-aligned in the same height of text.
-    const auto value = layout::knobValueLabel.area();
-    Surfaces::drawText (g, "Mix", font.regular (14.8f),
-                        {(float) layout::knob.x, value.getY(),
-                         value.getX() - 5.0f - (float) layout::knob.x, value.getHeight()},
-                        juce::Justification::bottomRight, colourTitleText());
+    // "Mix" stands left of the knob's value, on its baseline. The value label is bottom-aligned,
+    // and the fallback that draws its missing "Verdana" has no descent, so its baseline is the
+    // label's bottom edge.
+    const auto value = layout::knobValueLabel;
+    g.setColour (colourTitleText());
+    g.setFont (font.regular (14.8f));
+    g.drawSingleLineText ("Mix", value.x - 5, value.y + value.height, juce::Justification::right);
 
     // A groove between the knob's column and the wave's side.
     g.setColour (juce::Colour (0xff0d0e10));
