@@ -17,7 +17,7 @@ enum Frame
     onOver
 };
 
-const juce::PathStrokeType lineStroke (float thickness)
+juce::PathStrokeType lineStroke (float thickness)
 {
     return juce::PathStrokeType (thickness, juce::PathStrokeType::curved,
                                  juce::PathStrokeType::rounded);
