@@ -10,6 +10,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    fonts-dejavu-core  # the skin generator sets its captions in DejaVu Sans
     clang libclang-rt-14-dev clang-format
 )
 

@@ -24,4 +24,8 @@ inline const char* bankgen()
 }
 #endif
 
+#ifdef TW_SKINGEN_PATH
+inline const char* skingen() { return TW_SKINGEN_PATH; }
+#endif
+
 } // namespace testpaths
