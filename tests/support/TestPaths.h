@@ -17,6 +17,14 @@ inline const char* sourceDir()
     return TW_SOURCE_DIR;
 }
 
+#ifdef TW_TEST_PROCESSOR_PATH
+inline const char* testProcessorPlugin() { return TW_TEST_PROCESSOR_PATH; }
+#endif
+
+#ifdef TW_TEST_EDITOR_PATH
+inline const char* testEditorPlugin() { return TW_TEST_EDITOR_PATH; }
+#endif
+
 #ifdef TW_BANKGEN_PATH
 inline const char* bankgen()
 {

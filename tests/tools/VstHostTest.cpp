@@ -2,25 +2,13 @@
 #include "HostedPlugin.h"
 #include "Signals.h"
 #include "WavFiles.h"
+#include "support/HostCommand.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace
 {
-
-juce::String runHost (const juce::String& arguments, int& exitCode)
-{
-    const auto out = juce::File::createTempFile (".txt");
-    const auto command = juce::String (testpaths::vsthost()) + " " + arguments + " > " +
-                         out.getFullPathName().quoted() + " 2>&1";
-    exitCode = WEXITSTATUS (std::system (command.toRawUTF8()));
-    const auto text = out.loadFileAsString();
-    out.deleteFile();
-    return text;
-}
 
 TEST (VstHost, InfoShowsTheHostContract)
 {

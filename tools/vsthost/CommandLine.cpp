@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
+#include "EditorScript.h"
 #include "HostedPlugin.h"
+#include "RenderThread.h"
 #include "Signals.h"
 #include "WavFiles.h"
 
@@ -21,6 +23,13 @@ const char* const usage =
     "               [--state FILE [--program]] --out FILE.wav\n"
     "       vsthost state save PLUGIN FILE [--program]\n"
     "       vsthost state load PLUGIN FILE [--program]\n";
+
+const char* const editorUsage =
+    "       vsthost editor PLUGIN [--signal SIGNAL] [--rate HZ] [--block N] [--bpm B]\n"
+    "               [--state FILE [--program]] [--set INDEX=VALUE]... [--gestures]\n"
+    "               [--wait MS | --click X,Y[:MODS] | --right-click X,Y[:MODS] |\n"
+    "                --drag X1,Y1:X2,Y2[:MODS] | --key NAME[:MODS] | --print INDEX[,INDEX...] |\n"
+    "                --screenshot FILE.png]...   (MODS: shift, ctrl, alt joined by + or :)\n";
 
 struct UsageError
 {
@@ -112,11 +121,7 @@ std::unique_ptr<HostedPlugin> loadPlugin (const juce::String& path, double rate,
 void printParameters (HostedPlugin& plugin)
 {
     for (int i = 0; i < plugin.numParameters(); ++i)
-    {
-        const auto p = plugin.parameter (i);
-        std::cout << "param " << p.index << "\t" << p.name << "\t" << p.text << "\t"
-                  << juce::String (p.value, 9) << "\n";
-    }
+        std::cout << parameterLine (plugin.parameter (i)) << "\n";
 }
 
 int info (Arguments& args)
@@ -272,6 +277,102 @@ int state (Arguments& args)
     return 0;
 }
 
+// Shows the plug-in's editor in a window while audio renders at real-time pace, and runs the
+// actions on it in order.
+int editor (Arguments& args)
+{
+    const auto path = args.value ("editor");
+    juce::String signal = "sine:220:0.5", statePath;
+    double rate = 44100.0, bpm = 120.0;
+    int block = 512;
+    bool stateIsProgram = false, gestures = false;
+    std::vector<ParameterAt> sets;
+    EditorScript script;
+
+    while (!args.done())
+    {
+        const auto option = args.take();
+        if (EditorScript::isAction (option))
+        {
+            if (const auto error = script.add (option, args.value (option)); error.isNotEmpty())
+                throw UsageError{error};
+        }
+        else if (option == "--signal")
+            signal = args.value (option);
+        else if (option == "--rate")
+            rate = args.number (option);
+        else if (option == "--block")
+            block = (int) parseWhole (args.value (option), "--block");
+        else if (option == "--bpm")
+            bpm = args.number (option);
+        else if (option == "--state")
+            statePath = args.value (option);
+        else if (option == "--program")
+            stateIsProgram = true;
+        else if (option == "--set")
+        {
+            const auto text = args.value (option);
+            if (text.containsChar ('@'))
+                throw UsageError{"--set takes INDEX=VALUE here, not '" + text + "'"};
+            sets.push_back (parseSet (text));
+        }
+        else if (option == "--gestures")
+            gestures = true;
+        else
+            throw UsageError{"unknown option " + option};
+    }
+
+    if (block < 1 || block > 65536 || rate < 1000.0 || rate > 768000.0)
+        throw UsageError{"block must be 1 to 65536, rate 1000 to 768000 Hz"};
+    if (bpm <= 0.0)
+        throw UsageError{"--bpm must be above 0"};
+
+    RenderThread::Settings settings;
+    settings.sampleRate = rate;
+    settings.blockSizes = {block};
+    settings.bpm = bpm;
+    if (const auto error = makeSignal (signal, rate, (int) (4 * rate), settings.signal);
+        error.isNotEmpty())
+        throw UsageError{error};
+
+    auto plugin = loadPlugin (path, rate, block);
+    if (!plugin->instance().hasEditor())
+        throw UsageError{"the plug-in has no editor"};
+    if (const auto error = script.checkParameters (plugin->numParameters()); error.isNotEmpty())
+        throw UsageError{error};
+    if (statePath.isNotEmpty())
+        loadState (*plugin, statePath, stateIsProgram);
+    for (const auto& set : sets)
+    {
+        if (set.index >= plugin->numParameters())
+            throw UsageError{"--set " + juce::String (set.index) + ": the plug-in has " +
+                             juce::String (plugin->numParameters()) + " parameters"};
+        plugin->setParameter (set.index, set.value);
+    }
+
+    RenderThread render (*plugin, std::move (settings));
+    render.start();
+    std::unique_ptr<GestureLog> log;
+    if (gestures)
+        log = std::make_unique<GestureLog> (plugin->instance());
+
+    juce::String error;
+    auto session = EditorSession::open (plugin->instance(), error);
+    if (session == nullptr)
+        throw UsageError{error};
+    const auto bounds = session->editorBounds();
+    if (error = script.checkPoints (bounds); error.isNotEmpty())
+        throw UsageError{error};
+
+    std::cout << "editor: " << bounds.getWidth() << " x " << bounds.getHeight() << std::endl;
+    error = script.run (*session, *plugin, log.get(), std::cout);
+    session.reset();
+    render.stop();
+    if (error.isNotEmpty())
+        throw UsageError{error};
+    return 0;
+}
+
 } // namespace
 
 int runCommandLine (const juce::StringArray& args)
@@ -288,9 +389,11 @@ int runCommandLine (const juce::StringArray& args)
             return render (rest);
         if (verb == "state")
             return state (rest);
+        if (verb == "editor")
+            return editor (rest);
         if (verb == "--help" || verb == "help")
         {
-            std::cout << usage;
+            std::cout << usage << editorUsage;
             return 0;
         }
         throw UsageError{"unknown command '" + verb + "'"};

@@ -7,6 +7,12 @@
 namespace vsthost
 {
 
+juce::String parameterLine (const ParameterInfo& p)
+{
+    return "param " + juce::String (p.index) + "\t" + p.name + "\t" + p.text + "\t" +
+           juce::String (p.value, 9);
+}
+
 std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::String& path, double sampleRate,
                                                   int maxBlockSize, juce::String& error)
 {

@@ -45,6 +45,9 @@ struct ParameterInfo
     float value = 0.0f;
 };
 
+// "param INDEX<tab>NAME<tab>TEXT<tab>VALUE", as the host prints a parameter.
+juce::String parameterLine (const ParameterInfo& parameter);
+
 class HostedPlugin
 {
 public:

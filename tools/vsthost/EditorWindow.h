@@ -1,0 +1,35 @@
+// A hosted plug-in's editor, made through JUCE's hosting, in a top-level window on the desktop, as
+// a host shows a plug-in's window.
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace vsthost
+{
+
+class EditorWindow
+{
+public:
+    // Makes the plug-in's editor and shows it in a new window; null when the plug-in has no
+    // editor. The plug-in opens its own window inside ours at once and paints it as the message
+    // loop runs. [message]
+    static std::unique_ptr<EditorWindow> open (juce::AudioPluginInstance& plugin);
+
+    // Closes the editor, then the window. [message]
+    ~EditorWindow();
+
+    // The editor's size, and the native window that holds it with the editor's top-left in it.
+    juce::Rectangle<int> editorBounds() const { return editor->getLocalBounds(); }
+    void* nativeWindow() const { return window->getWindowHandle(); }
+    juce::Point<int> editorOrigin() const;
+
+private:
+    explicit EditorWindow (std::unique_ptr<juce::AudioProcessorEditor>);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::unique_ptr<juce::DocumentWindow> window;
+};
+
+} // namespace vsthost
