@@ -109,9 +109,9 @@ TEST (ProductResources, TextsAndWebSettings)
     }
     EXPECT_EQ (product.webAppAddress, product.makerSiteAddress + "/web_app.py");
 
-    EXPECT_EQ (product.selectionMoveHelp, helpTexts()[97]);
-    EXPECT_EQ (product.selectionResizeHelp, helpTexts()[98]);
-    EXPECT_EQ (product.waveEditorLogoHelp, helpTexts()[99]);
+    EXPECT_EQ (product.selectionMoveHelp, qn::helpTexts()[97]);
+    EXPECT_EQ (product.selectionResizeHelp, qn::helpTexts()[98]);
+    EXPECT_EQ (product.waveEditorLogoHelp, qn::helpTexts()[99]);
     EXPECT_TRUE (product.waveEditorLogoHelp.startsWith ("Click the"));
 }
 
