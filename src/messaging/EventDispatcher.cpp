@@ -22,6 +22,15 @@ void EventDispatcher::subscribe (EventResponder* responder, int id)
     subscribers[id].push_back (responder);
 }
 
+void EventDispatcher::unsubscribe (EventResponder* responder)
+{
+    // The cell is cleared rather than erased, so a delivery in progress keeps its positions.
+    for (auto& entry : subscribers)
+        for (auto& subscribed : entry.second)
+            if (subscribed == responder)
+                subscribed = nullptr;
+}
+
 void EventDispatcher::post (const Event& event, bool forward)
 {
     if (queued == 0)
@@ -80,7 +89,8 @@ void EventDispatcher::deliver (const Event& event, bool forward)
     // By index: a responder may subscribe while it handles an event.
     const auto& responders = found->second;
     for (size_t i = 0; i < responders.size(); ++i)
-        responders[i]->respond (event);
+        if (auto* responder = responders[i])
+            responder->respond (event);
 }
 
 void EventDispatcher::setLinked (EventDispatcher* peer)

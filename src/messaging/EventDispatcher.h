@@ -28,9 +28,13 @@ public:
     explicit EventDispatcher (bool isQueued);
     ~EventDispatcher() override;
 
-    // Appends the responder to the id's list; no duplicate check, no unsubscribe. Subscribe
-    // before events flow.
+    // Appends the responder to the id's list; no duplicate check. Subscribe before events flow.
     void subscribe (EventResponder* responder, int id);
+
+    // Takes the responder off every list, so that it can be deleted while this dispatcher lives.
+    // Call it on the thread that delivers (the message thread for a queued dispatcher); safe
+    // from within a delivery.
+    void unsubscribe (EventResponder* responder);
 
     void post (const Event& event, bool forward);
     void deliver (const Event& event, bool forward);

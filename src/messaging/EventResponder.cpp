@@ -13,4 +13,10 @@ void EventResponder::subscribe (int id)
         dispatcher->subscribe (this, id);
 }
 
+void EventResponder::unsubscribeAll()
+{
+    if (dispatcher != nullptr)
+        dispatcher->unsubscribe (this);
+}
+
 } // namespace qn

@@ -24,6 +24,9 @@ public:
     // Subscribes this responder to the id on its dispatcher; does nothing without one.
     void subscribe (int id);
 
+    // Takes this responder off every id of its dispatcher; does nothing without one.
+    void unsubscribeAll();
+
 protected:
     EventDispatcher* dispatcher = nullptr;
 };

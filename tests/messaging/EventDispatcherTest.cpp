@@ -330,3 +330,50 @@ TEST (EventDispatcher, SynchronousPeersMayPostFromInsideAForward)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST (EventDispatcher, AnUnsubscribedResponderHearsNothingAndTheOthersKeepTheirOrder)
+{
+    qn::EventDispatcher dispatcher (false);
+    std::vector<qntest::Received> log;
+    qntest::RecordingResponder first (log, 1), second (log, 2), third (log, 3);
+    for (auto* r : {&first, &second, &third})
+    {
+        dispatcher.subscribe (r, qn::evStatusText);
+        dispatcher.subscribe (r, qn::evErrorMessage);
+    }
+
+    dispatcher.unsubscribe (&second);
+    dispatcher.post (qn::StringEvent (qn::evStatusText, "a"), false);
+    dispatcher.post (qn::StringEvent (qn::evErrorMessage, "b"), false);
+
+    std::vector<int> who;
+    for (const auto& r : log)
+        who.push_back (r.who);
+    EXPECT_EQ (who, (std::vector<int>{1, 3, 1, 3}));
+}
+
+TEST (EventDispatcher, AResponderMayLeaveDuringADeliveryWithoutSkippingTheNext)
+{
+    qn::EventDispatcher dispatcher (false);
+    std::vector<qntest::Received> log;
+    qntest::RecordingResponder last (log, 2);
+    std::unique_ptr<CallbackResponder> leaving;
+    leaving = std::make_unique<CallbackResponder> (
+        [&] (const qn::Event&)
+        {
+            dispatcher.unsubscribe (leaving.get());
+            leaving.reset();
+        });
+    dispatcher.subscribe (leaving.get(), qn::evStatusText);
+    dispatcher.subscribe (&last, qn::evStatusText);
+
+    dispatcher.post (qn::StringEvent (qn::evStatusText, "a"), false);
+    dispatcher.post (qn::StringEvent (qn::evStatusText, "b"), false);
+    EXPECT_EQ (leaving, nullptr);
+    EXPECT_EQ (log.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "ui/AudioControl.h"
+
+#include "ui/ControlEditor.h"
+#include "ui/ControlHost.h"
+#include "ui/MidiMapClient.h"
+
+namespace qn
+{
+
+AudioControl::AudioControl (ControlHost& owner, int index)
+    : Control (owner.getControlEditor())
+    , editor (owner)
+    , parameterIndex (index)
+{
+}
+
+AudioControl::~AudioControl()
+{
+    midiMapClient.reset();
+}
+
+void AudioControl::parameterStepChanged (int, int step)
+{
+    stepChanged (step);
+}
+
+void AudioControl::stepChanged (int step)
+{
+    if (listener != nullptr)
+        listener->stepChanged (step);
+}
+
+void AudioControl::parameterValueChanged (int, float value)
+{
+    valueChanged (value);
+}
+
+void AudioControl::valueChanged (float value)
+{
+    if (listener != nullptr)
+        listener->valueChanged (value);
+}
+
+bool AudioControl::isMenu() const
+{
+    return false;
+}
+
+void AudioControl::setParameterStep (int step)
+{
+    setParameterStep (parameterIndex, step);
+}
+
+void AudioControl::setParameterStep (int index, int step)
+{
+    editor.setParameterStep (index, step);
+}
+
+void AudioControl::setParameterValue (float value)
+{
+    setParameterValue (parameterIndex, value);
+}
+
+void AudioControl::setParameterValue (int index, float value)
+{
+    editor.setParameterValue (index, value);
+}
+
+void AudioControl::beginGesture()
+{
+    beginGesture (parameterIndex);
+}
+
+void AudioControl::beginGesture (int index)
+{
+    editor.beginParameterGesture (index);
+}
+
+void AudioControl::endGesture()
+{
+    endGesture (parameterIndex);
+}
+
+void AudioControl::endGesture (int index)
+{
+    editor.endParameterGesture (index);
+}
+
+void AudioControl::makeMidiMappable()
+{
+    auto* own = getComponent();
+    if (own == nullptr)
+        return;
+    // The old client's destructor takes it off the dispatcher and the component.
+    auto previous = std::exchange (
+        midiMapClient, std::make_unique<MidiMapClient> (*own, parameterIndex,
+                                                        editor.getControlEditor().getDispatcher()));
+    previous.reset();
+}
+
+} // namespace qn

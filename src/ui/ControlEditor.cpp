@@ -1,0 +1,28 @@
+#include "ui/ControlEditor.h"
+
+namespace qn
+{
+
+ControlEditor::ControlEditor (EventDispatcher* processorSide)
+    : dispatcher (std::make_unique<EventDispatcher> (true))
+    , processorDispatcher (processorSide)
+{
+    EventPoster::setDispatcher (dispatcher.get());
+    EventResponder::setDispatcher (dispatcher.get());
+
+    if (processorDispatcher != nullptr)
+    {
+        dispatcher->setLinked (processorDispatcher);
+        processorDispatcher->setLinked (dispatcher.get());
+    }
+}
+
+ControlEditor::~ControlEditor()
+{
+    // After this returns no thread can forward into the dispatcher that goes next.
+    if (processorDispatcher != nullptr)
+        processorDispatcher->setLinked (nullptr);
+    dispatcher.reset();
+}
+
+} // namespace qn

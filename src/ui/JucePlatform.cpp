@@ -1,0 +1,52 @@
+#include "ui/JucePlatform.h"
+
+namespace qn
+{
+
+void JucePlatform::hidePointer (juce::Component&)
+{
+    juce::Desktop::getInstance().getMainMouseSource().hideCursor();
+}
+
+void JucePlatform::restorePointer (juce::Component&)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    source.revealCursor();
+    source.forceMouseCursorUpdate();
+}
+
+juce::Point<int> JucePlatform::getPointerPosition() const
+{
+    return juce::Desktop::getMousePosition();
+}
+
+void JucePlatform::warpPointer (juce::Point<int> screenPosition)
+{
+    juce::Desktop::setMousePosition (screenPosition);
+}
+
+std::optional<juce::Rectangle<int>>
+JucePlatform::getDisplayArea (juce::Point<int> screenPosition) const
+{
+    if (const auto* display =
+            juce::Desktop::getInstance().getDisplays().getDisplayForPoint (screenPosition))
+        return display->totalArea;
+    return std::nullopt;
+}
+
+juce::ModifierKeys JucePlatform::getRealtimeModifiers() const
+{
+    return juce::ModifierKeys::getCurrentModifiersRealtime();
+}
+
+juce::uint32 JucePlatform::getMillisecondCounter() const
+{
+    return juce::Time::getMillisecondCounter();
+}
+
+bool JucePlatform::openInBrowser (const juce::URL& address)
+{
+    return address.launchInDefaultBrowser();
+}
+
+} // namespace qn

@@ -1,0 +1,40 @@
+// What the editor takes from the desktop: the pointer, the displays, the real-time modifier keys,
+// the clock and the browser.
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <optional>
+
+namespace qn
+{
+
+// One seam for every call that reaches past JUCE's components; JucePlatform is the real one,
+// the tests use a recording fake. All members run on the message thread.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Hides the pointer while it is over the component / shows it again.
+    virtual void hidePointer (juce::Component& component) = 0;
+    virtual void restorePointer (juce::Component& component) = 0;
+
+    virtual juce::Point<int> getPointerPosition() const = 0;
+    // Moves the pointer to a point on the screen.
+    virtual void warpPointer (juce::Point<int> screenPosition) = 0;
+
+    // The total area of the display that holds the point; none when no display is known.
+    virtual std::optional<juce::Rectangle<int>>
+    getDisplayArea (juce::Point<int> screenPosition) const = 0;
+
+    // The mouse buttons and modifier keys as they are now, not as the last event saw them.
+    virtual juce::ModifierKeys getRealtimeModifiers() const = 0;
+
+    virtual juce::uint32 getMillisecondCounter() const = 0;
+
+    // Opens the address in the user's browser; false when no browser could be started.
+    virtual bool openInBrowser (const juce::URL& address) = 0;
+};
+
+} // namespace qn

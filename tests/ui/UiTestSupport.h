@@ -1,0 +1,389 @@
+// The editor toolkit's test bench: a recording platform, a skin of small in-memory PNGs with
+// frame markers, a fake editor, hand-built mouse events and pixel probes.
+#pragma once
+
+#include "messaging/EventDispatcher.h"
+#include "messaging/EventResponder.h"
+#include "ui/AudioControl.h"
+#include "ui/ControlEditor.h"
+#include "ui/ControlHost.h"
+#include "ui/Layout.h"
+#include "ui/Platform.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace juce
+{
+// JUCE's own step of its dispatch loop (runDispatchLoopUntil is compiled out with modal loops).
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace uitest
+{
+
+// Records what the controls ask of the desktop; the pointer, the display, the modifiers and the
+// clock are whatever the test sets.
+class FakePlatform : public qn::Platform
+{
+public:
+    void hidePointer (juce::Component&) override { ++hides; }
+    void restorePointer (juce::Component&) override { ++restores; }
+    juce::Point<int> getPointerPosition() const override { return pointer; }
+    void warpPointer (juce::Point<int> screenPosition) override
+    {
+        warps.push_back (screenPosition);
+        pointer = screenPosition;
+    }
+    std::optional<juce::Rectangle<int>> getDisplayArea (juce::Point<int>) const override
+    {
+        return display;
+    }
+    juce::ModifierKeys getRealtimeModifiers() const override { return modifiers; }
+    juce::uint32 getMillisecondCounter() const override { return clock; }
+    bool openInBrowser (const juce::URL& address) override
+    {
+        opened.push_back (address.toString (true));
+        return true;
+    }
+
+    int hides = 0;
+    int restores = 0;
+    std::vector<juce::Point<int>> warps;
+    std::vector<juce::String> opened;
+    juce::Point<int> pointer{400, 300};
+    std::optional<juce::Rectangle<int>> display = juce::Rectangle<int> (0, 0, 1280, 1024);
+    juce::ModifierKeys modifiers{juce::ModifierKeys::leftButtonModifier};
+    juce::uint32 clock = 1000;
+};
+
+// The marker colour of frame i of a strip: distinct for every frame, opaque.
+inline juce::Colour frameMarker (int i)
+{
+    return juce::Colour ((juce::uint8) (i & 0xff), (juce::uint8) (255 - (i & 0xff)),
+                         (juce::uint8) (0x40 + (i >> 8) * 0x40));
+}
+
+// PNG bytes of a strip of `frames` frames of width x frameHeight, each filled with its marker.
+inline juce::MemoryBlock makeStripPng (int width, int frameHeight, int frames)
+{
+    juce::Image image (juce::Image::ARGB, width, frameHeight * frames, true);
+    {
+        juce::Graphics g (image);
+        for (int i = 0; i < frames; ++i)
+        {
+            g.setColour (frameMarker (i));
+            g.fillRect (0, i * frameHeight, width, frameHeight);
+        }
+    }
+    juce::MemoryOutputStream out;
+    juce::PNGImageFormat().writeImageToStream (image, out);
+    return out.getMemoryBlock();
+}
+
+// A skin with every image at the size the controls expect, made once per test program.
+class TestSkin
+{
+public:
+    static const TestSkin& get()
+    {
+        static const TestSkin skin;
+        return skin;
+    }
+
+    qn::Skin skin;
+
+private:
+    TestSkin()
+    {
+        skin.tick = image (10, 10, 1);
+        skin.menuStrip = image (84, 15, 4);
+        skin.knobStrip = image (165, 165, 181);
+        skin.placeholder = image (1, 1, 1);
+        skin.smallPlaceholder = image (1, 1, 1);
+        skin.okButton = image (73, 20, 2);
+        skin.cancelButton = image (73, 20, 2);
+        skin.yesButton = image (73, 20, 2);
+        skin.noButton = image (73, 20, 2);
+        skin.removeButton = image (11, 11, 2);
+        skin.background = image (600, 308, 1);
+        skin.advancedPanel = image (600, 308, 1);
+        skin.closeButton = image (11, 11, 2);
+        skin.moveLeftButton = image (47, 39, 3);
+        skin.moveRightButton = image (47, 39, 3);
+        skin.advancedButton = image (47, 39, 3);
+        for (auto& b : skin.waveButtons)
+            b = image (47, 39, 4);
+        for (auto& b : skin.loopLengthButtons)
+            b = image (28, 18, 4);
+        skin.makerLogo = image (50, 33, 2);
+        skin.partnerLogo = image (105, 57, 2);
+        skin.splash = image (600, 308, 1);
+    }
+
+    qn::SkinImage image (int width, int frameHeight, int frames)
+    {
+        blocks.push_back (makeStripPng (width, frameHeight, frames));
+        const auto& block = blocks.back();
+        return {block.getData(), (int) block.getSize(), frames};
+    }
+
+    std::deque<juce::MemoryBlock> blocks;
+};
+
+inline qn::Palette testPalette()
+{
+    return {juce::Colour (0xffdcdcdcu), juce::Colour (0xff505050u), juce::Colour (0xff505051u),
+            juce::Colour (0xffaaaaaau), juce::Colour (0xffaaaaabu), juce::Colour (0xffe6e6e6u),
+            juce::Colour (0xff9f632bu)};
+}
+
+inline qn::ProductInfo testProductInfo()
+{
+    qn::ProductInfo info;
+    info.name = "Tidewheel";
+    info.version = "1.0.9";
+    info.title = "Tidewheel 1.0.9";
+    info.system = "linux";
+    info.makerSiteName = "maker.example";
+    info.makerSiteAddress = "https://maker.example";
+    info.partnerSiteName = "partner.example";
+    info.partnerSiteAddress = "https://partner.example";
+    info.webAppAddress = "https://maker.example/web_app.py";
+    info.selectionMoveHelp = "Move the selection.";
+    info.selectionResizeHelp = "Resize the selection.";
+    info.waveEditorLogoHelp = "Wave editing help.";
+    return info;
+}
+
+// Logs every event of the ids it was subscribed to.
+class EventLog : public qn::EventResponder
+{
+public:
+    struct Entry
+    {
+        int id;
+        int type;
+        int value;
+        int address;
+        bool addressed;
+        juce::String text;
+        juce::Component* component;
+        int placement;
+        int controller;
+        int controllerValue;
+        int parameter;
+    };
+
+    EventLog (qn::EventDispatcher& dispatcher, std::initializer_list<int> ids)
+    {
+        setDispatcher (&dispatcher);
+        for (const int id : ids)
+            subscribe (id);
+    }
+
+    void respond (const qn::Event& e) override
+    {
+        entries.push_back ({e.id, e.type, e.getValue(), e.getAddress(), e.isAddressed(),
+                            e.getText(), e.getComponent(), e.getPlacement().getFlags(),
+                            e.getController(), e.getControllerValue(), e.getParameter()});
+    }
+
+    std::vector<int> ids() const
+    {
+        std::vector<int> result;
+        for (const auto& e : entries)
+            result.push_back (e.id);
+        return result;
+    }
+
+    std::vector<Entry> entries;
+};
+
+// The editor base as the controls see it: a queued dispatcher linked to a synchronous
+// "processor" one, a value cache, a registry, and a record of every call.
+class FakeControlHost : public qn::ControlHost
+{
+public:
+    struct ParameterCall
+    {
+        enum Kind
+        {
+            setStep,
+            setValue,
+            begin,
+            end
+        } kind;
+        int index;
+        float value;
+
+        bool operator== (const ParameterCall& o) const
+        {
+            return kind == o.kind && index == o.index && value == o.value;
+        }
+    };
+
+    struct Question
+    {
+        juce::String title;
+        juce::String message;
+        std::unique_ptr<qn::Event> okEvent;
+        std::unique_ptr<qn::Event> cancelEvent;
+        bool yesNo;
+    };
+
+    FakeControlHost()
+        : processorDispatcher (false)
+        , controlEditor (&processorDispatcher)
+        , layout (resources.palette, resources.skin.tick)
+    {
+        // The tests deliver by calling tick(), never by waiting.
+        controlEditor.getDispatcher()->stopTimer();
+    }
+
+    qn::ControlEditor& getControlEditor() override { return controlEditor; }
+    const qn::EditorResources& getResources() const override { return resources; }
+    qn::Platform& getPlatform() override { return platform; }
+    qn::Layout& getLayout() override { return layout; }
+    qn::ButtonStates* getButtonStates() override { return buttonStates; }
+
+    void setParameterStep (int index, int step) override
+    {
+        calls.push_back ({ParameterCall::setStep, index, (float) step});
+        cache[index] = {true, step, 0.0f};
+        for (auto* control : controls[index])
+            control->parameterStepChanged (index, step);
+    }
+    void setParameterValue (int index, float value) override
+    {
+        calls.push_back ({ParameterCall::setValue, index, value});
+        cache[index] = {false, 0, value};
+        for (auto* control : controls[index])
+            control->parameterValueChanged (index, value);
+    }
+    void beginParameterGesture (int index) override
+    {
+        calls.push_back ({ParameterCall::begin, index, 0.0f});
+    }
+    void endParameterGesture (int index) override
+    {
+        calls.push_back ({ParameterCall::end, index, 0.0f});
+    }
+
+    qn::ParameterCacheEntry getCachedParameter (int index) const override
+    {
+        const auto found = cache.find (index);
+        return found != cache.end() ? found->second : qn::ParameterCacheEntry{};
+    }
+    float getProcessorValue (int index) const override
+    {
+        const auto found = processorValues.find (index);
+        return found != processorValues.end() ? found->second : 0.0f;
+    }
+
+    void addControl (int index, qn::AudioControl* control) override
+    {
+        auto& list = controls[index];
+        if (std::find (list.begin(), list.end(), control) == list.end())
+            list.push_back (control);
+    }
+
+    void addScrollingText (qn::ScrollableText* text) override { scrollingTexts.push_back (text); }
+
+    void showOkCancelDialog (const juce::String& title, const juce::String& message,
+                             std::unique_ptr<qn::Event> okEvent,
+                             std::unique_ptr<qn::Event> cancelEvent, bool yesNo) override
+    {
+        questions.push_back ({title, message, std::move (okEvent), std::move (cancelEvent), yesNo});
+    }
+
+    bool isMidiLearnMode() const override { return midiLearnMode; }
+    juce::Component* getMidiLearnTarget() const override { return midiLearnTarget; }
+
+    // One tick of the editor's queued dispatcher.
+    void tick() { controlEditor.getDispatcher()->timerCallback(); }
+    qn::EventDispatcher& editorDispatcher() { return *controlEditor.getDispatcher(); }
+
+    qn::EditorResources resources{testPalette(), TestSkin::get().skin, testProductInfo()};
+    FakePlatform platform;
+    qn::EventDispatcher processorDispatcher;
+    qn::ControlEditor controlEditor;
+    qn::Layout layout;
+    qn::ButtonStates* buttonStates = nullptr;
+
+    std::vector<ParameterCall> calls;
+    std::map<int, qn::ParameterCacheEntry> cache;
+    std::map<int, float> processorValues;
+    std::map<int, std::vector<qn::AudioControl*>> controls;
+    std::vector<qn::ScrollableText*> scrollingTexts;
+    std::vector<Question> questions;
+    bool midiLearnMode = false;
+    juce::Component* midiLearnTarget = nullptr;
+};
+
+// Runs JUCE's pending messages (asynchronous button clicks, repaints) until none is left.
+inline void dispatchPendingMessages()
+{
+    for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
+// Clicks a button the way JUCE does for a command message, with the given modifiers held.
+inline void click (juce::Button& button, juce::ModifierKeys mods = {})
+{
+    const auto saved = juce::ModifierKeys::currentModifiers;
+    juce::ModifierKeys::currentModifiers = mods;
+    button.triggerClick();
+    dispatchPendingMessages();
+    juce::ModifierKeys::currentModifiers = saved;
+}
+
+// A mouse event on the component at a screen point, pressed at another screen point.
+inline juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<int> screen,
+                                    juce::ModifierKeys mods = {},
+                                    std::optional<juce::Point<int>> downScreen = {})
+{
+    const auto local = component.getLocalPoint (nullptr, screen).toFloat();
+    const auto down = component.getLocalPoint (nullptr, downScreen.value_or (screen)).toFloat();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (
+        juce::Desktop::getInstance().getMainMouseSource(), local, mods,
+        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+        juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+        juce::MouseInputSource::defaultTiltY, &component, &component, now, down, now, 1,
+        downScreen.has_value() && *downScreen != screen);
+}
+
+// A mouse event at a point local to the component.
+inline juce::MouseEvent mouseAt (juce::Component& component, juce::Point<int> local,
+                                 juce::ModifierKeys mods = {})
+{
+    return mouseEvent (component, component.localPointToGlobal (local), mods);
+}
+
+// The component painted into an image of its own size.
+inline juce::Image snapshot (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+inline juce::uint32 argb (const juce::Image& image, int x, int y)
+{
+    return image.getPixelAt (x, y).getARGB();
+}
+
+// The base of the toolkit's GUI tests: one fake editor per test.
+class UiTest : public testing::Test
+{
+protected:
+    FakeControlHost host;
+};
+
+} // namespace uitest
