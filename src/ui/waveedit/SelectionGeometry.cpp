@@ -28,8 +28,10 @@ juce::Point<float> SelectionGeometry::scale (juce::Rectangle<int> bounds,
 {
     const auto inner = innerSize (bounds);
     const auto referenceInner = innerSize (reference);
-    return {referenceInner.x != 0 ? (float) inner.x / (float) referenceInner.x : 1.0f,
-            referenceInner.y != 0 ? (float) inner.y / (float) referenceInner.y : 1.0f};
+    // A reference without an inner extent (all points on one line, or no reference yet)
+    // leaves that axis unscaled.
+    return {referenceInner.x > 0 ? (float) inner.x / (float) referenceInner.x : 1.0f,
+            referenceInner.y > 0 ? (float) inner.y / (float) referenceInner.y : 1.0f};
 }
 
 int SelectionGeometry::mapOffset (int offset, float scale, int origin) noexcept

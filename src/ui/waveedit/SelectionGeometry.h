@@ -48,7 +48,7 @@ public:
 
     juce::Point<int> origin (juce::Rectangle<int> bounds) const noexcept;
     juce::Point<int> innerSize (juce::Rectangle<int> bounds) const noexcept;
-    // Inner size over the reference's, per axis; 1 on an axis whose reference size is 0.
+    // Inner size over the reference's, per axis; 1 on an axis whose reference inner size is 0.
     juce::Point<float> scale (juce::Rectangle<int> bounds,
                               juce::Rectangle<int> reference) const noexcept;
     // trunc (offset * scale + origin): where a recorded point lies now.
