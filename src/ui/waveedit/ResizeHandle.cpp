@@ -38,8 +38,7 @@ void ResizeHandle::mouseDrag (const juce::MouseEvent& event)
 {
     const auto offset = event.getOffsetFromDragStart();
     selection.setBounds (selection.getGeometry().resize (handle, pressBounds, selection.getBounds(),
-                                                         offset.x, offset.y,
-                                                         selection.getLimits(),
+                                                         offset.x, offset.y, selection.getLimits(),
                                                          event.mods.isAltDown()));
 }
 
@@ -53,10 +52,10 @@ void ResizeHandle::paint (juce::Graphics& g)
     const auto& geometry = selection.getGeometry();
     const int box = geometry.getHandleBoxSize();
     const int size = geometry.getHandleSize();
-    const auto square = hovered ? juce::Rectangle<float> (0.0f, 0.0f, (float) box, (float) box)
-                                : juce::Rectangle<float> ((float) ((box - size) / 2),
-                                                          (float) ((box - size) / 2), (float) size,
-                                                          (float) size);
+    const auto square =
+        hovered ? juce::Rectangle<float> (0.0f, 0.0f, (float) box, (float) box)
+                : juce::Rectangle<float> ((float) ((box - size) / 2), (float) ((box - size) / 2),
+                                          (float) size, (float) size);
     g.setColour (colour);
     g.fillRect (square);
     g.setColour (juce::Colours::black);

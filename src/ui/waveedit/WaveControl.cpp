@@ -39,15 +39,15 @@ WaveControl::WaveControl (const Options& settings)
         subscribe (evWaveRendered);
     }
     if (options.inputLeftScope != nullptr)
-        for (const int id : {evScopeBlock, evToggleScopeTrace1, evToggleScopeTrace2,
-                             evToggleScopeLeft, evToggleScopeRight, evToggleScopeFreeze,
-                             evToggleScopeMode})
+        for (const int id :
+             {evScopeBlock, evToggleScopeTrace1, evToggleScopeTrace2, evToggleScopeLeft,
+              evToggleScopeRight, evToggleScopeFreeze, evToggleScopeMode})
             subscribe (id);
     if (options.showWave && !options.simpleGrid)
         subscribe (evToggleValueGrid);
     // Ids 38 and 39 are taken and ignored: no part of the program posts them.
-    for (const int id : {38, 39, evProgramLoaded, evAudioReleased, evAudioPrepared,
-                         evDeleteSelection})
+    for (const int id :
+         {38, 39, evProgramLoaded, evAudioReleased, evAudioPrepared, evDeleteSelection})
         subscribe (id);
 }
 
@@ -63,15 +63,17 @@ void WaveControl::buildIndexLookup()
     int largest = 0;
     for (int wave = 0; wave < waveCount; ++wave)
         for (int slot = 0; slot < wavePointSlots; ++slot)
-            largest = std::max ({largest, data.xParameterIds[wave][slot],
-                                 data.yParameterIds[wave][slot], data.typeParameterIds[wave][slot]});
+            largest =
+                std::max ({largest, data.xParameterIds[wave][slot], data.yParameterIds[wave][slot],
+                           data.typeParameterIds[wave][slot]});
     xSlots.assign ((size_t) largest + 1, {});
     ySlots.assign ((size_t) largest + 1, {});
     typeSlots.assign ((size_t) largest + 1, {});
 
     // The first slot of an id wins, in wave and slot order, as a search through the tables
     // would find it.
-    const auto note = [] (std::vector<SlotOfIndex>& table, int index, int wave, int slot) {
+    const auto note = [] (std::vector<SlotOfIndex>& table, int index, int wave, int slot)
+    {
         if (index >= 0 && table[(size_t) index].wave < 0)
             table[(size_t) index] = {wave, slot};
     };
@@ -217,8 +219,8 @@ void WaveControl::postSelectionEvent (int id)
 
 bool WaveControl::scopeVisible() const noexcept
 {
-    return (data.scopeShowInput || data.scopeShowOutput)
-           && (data.scopeShowLeft || data.scopeShowRight);
+    return (data.scopeShowInput || data.scopeShowOutput) &&
+           (data.scopeShowLeft || data.scopeShowRight);
 }
 
 void WaveControl::respond (const Event& event)
@@ -242,9 +244,9 @@ void WaveControl::respond (const Event& event)
         case evWaveCommand:
         {
             const int command = event.getValue();
-            const bool keepsSelection = (command >= waveCommandLeft && command <= waveCommandRightFine)
-                                        || command == waveCommandUndo
-                                        || command == waveCommandRedo;
+            const bool keepsSelection =
+                (command >= waveCommandLeft && command <= waveCommandRightFine) ||
+                command == waveCommandUndo || command == waveCommandRedo;
             if (!keepsSelection)
                 removeSelection();
             runCommand (command);
@@ -277,8 +279,8 @@ void WaveControl::respond (const Event& event)
             data.scopeFixed = !data.scopeFixed;
             break;
         case evDeleteSelection:
-            if (event.type == eventTypeAction
-                || (event.type == eventTypeInt && event.getAddress() == editWave))
+            if (event.type == eventTypeAction ||
+                (event.type == eventTypeInt && event.getAddress() == editWave))
                 deleteSelectedPoints();
             break;
         case evAudioReleased:

@@ -124,6 +124,8 @@ public:
     // Writes the wave to a file; a failure is reported to the user and changes nothing else.
     void exportWaveTo (const juce::File& chosen);
     void toggleScopeFreeze();
+    // Runs the action of a popup menu item on the shown wave; 0 and unknown ids do nothing.
+    void runMenuItem (int id);
 
     // The slot of the nearest point within reach of (t, v) on the wave; -1 none.
     int findPointAt (int wave, int t, int v) const noexcept;
@@ -248,7 +250,6 @@ private:
 
     // The popup menu.
     void showPopupMenu (const juce::MouseEvent& event);
-    void runMenuItem (int id);
 
     const Options options;
     WaveEditData& data;

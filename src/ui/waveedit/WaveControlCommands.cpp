@@ -140,9 +140,10 @@ void WaveControl::exportWave()
 {
     fileChooser = std::make_unique<juce::FileChooser> ("Select file", juce::File(), "*.wave", true);
     const juce::Component::SafePointer<WaveControl> safe (this);
-    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode
-                                  | juce::FileBrowserComponent::canSelectFiles,
-                              [safe] (const juce::FileChooser& chooser) {
+    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode |
+                                  juce::FileBrowserComponent::canSelectFiles,
+                              [safe] (const juce::FileChooser& chooser)
+                              {
                                   const juce::File chosen = chooser.getResult();
                                   if (safe != nullptr && chosen != juce::File())
                                       safe->exportWaveTo (chosen);

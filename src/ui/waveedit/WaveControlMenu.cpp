@@ -50,10 +50,12 @@ void WaveControl::showPopupMenu (const juce::MouseEvent& event)
     const auto screen = localPointToGlobal (event.getMouseDownPosition()).roundToInt();
     popup = std::make_unique<WaveControlPopup> (editor.getLayout());
     const juce::Component::SafePointer<WaveControl> self (this);
-    popup->show (state, screen, *this, [self] (int id) {
-        if (self != nullptr)
-            self->runMenuItem (id);
-    });
+    popup->show (state, screen, *this,
+                 [self] (int id)
+                 {
+                     if (self != nullptr)
+                         self->runMenuItem (id);
+                 });
 }
 
 void WaveControl::runMenuItem (int id)

@@ -113,8 +113,8 @@ void WaveControl::leftButtonPressed (const juce::MouseEvent& event)
     }
     if (slot < 0)
     {
-        const bool inside = tv.x >= WaveGeometry::timeMargin
-                            && tv.x < WaveGeometry::width - WaveGeometry::timeMargin;
+        const bool inside = tv.x >= WaveGeometry::timeMargin &&
+                            tv.x < WaveGeometry::width - WaveGeometry::timeMargin;
         if (inside && createPoint (editWave, tv.x, tv.y, event.mods.isCtrlDown() ? 3 : 1))
         {
             mouseDownMode = 1;
@@ -138,8 +138,8 @@ bool WaveControl::createPoint (int wave, int t, int v, int type)
     if (free == std::end (shape.type))
     {
         postStatus ("Unable to create new point. Maximum number of points has been reached. You "
-                    "can create up to "
-                    + juce::String (wavePointSlots) + " points per wave.");
+                    "can create up to " +
+                    juce::String (wavePointSlots) + " points per wave.");
         return false;
     }
 
@@ -305,8 +305,8 @@ void WaveControl::finishRubberBand()
     std::vector<int> collected;
     const WaveShape& shape = data.shapes[editWave];
     for (int slot = 0; slot < wavePointSlots; ++slot)
-        if (shape.type[slot] > 0 && band.contains (pointPosition (editWave, slot))
-            && std::find (selectedPoints.begin(), selectedPoints.end(), slot) == selectedPoints.end())
+        if (shape.type[slot] > 0 && band.contains (pointPosition (editWave, slot)) &&
+            std::find (selectedPoints.begin(), selectedPoints.end(), slot) == selectedPoints.end())
             collected.push_back (slot);
     const auto box = recordSelectionOffsets (collected);
     if (collected.size() < 2)
@@ -330,8 +330,8 @@ void WaveControl::AnimationListener::changeListenerCallback (juce::ChangeBroadca
 
 void WaveControl::finishFlyIn()
 {
-    if (selection == nullptr
-        || juce::Desktop::getInstance().getAnimator().isAnimating (selection.get()))
+    if (selection == nullptr ||
+        juce::Desktop::getInstance().getAnimator().isAnimating (selection.get()))
         return;
     selection->detachAnimationListener();
     selection->captureReference();
@@ -357,10 +357,13 @@ void WaveControl::removeSelectionLater()
 {
     const juce::Component::SafePointer<WaveControl> self (this);
     const juce::Component::SafePointer<Selection> frame (selection.get());
-    juce::MessageManager::callAsync ([self, frame] {
-        if (self != nullptr && frame != nullptr && self->selection.get() == frame.getComponent())
-            self->removeSelection();
-    });
+    juce::MessageManager::callAsync (
+        [self, frame]
+        {
+            if (self != nullptr && frame != nullptr &&
+                self->selection.get() == frame.getComponent())
+                self->removeSelection();
+        });
 }
 
 void WaveControl::deleteSelectedPoints()
@@ -440,10 +443,10 @@ void WaveControl::applySelectionFrame()
     const auto scale = selection->getScale();
     for (const int slot : selection->getPointIndices())
     {
-        const int x = SelectionGeometry::mapOffset (data.selectionOffsetX[editWave][slot], scale.x,
-                                                    origin.x);
-        const int y = SelectionGeometry::mapOffset (data.selectionOffsetY[editWave][slot], scale.y,
-                                                    origin.y);
+        const int x =
+            SelectionGeometry::mapOffset (data.selectionOffsetX[editWave][slot], scale.x, origin.x);
+        const int y =
+            SelectionGeometry::mapOffset (data.selectionOffsetY[editWave][slot], scale.y, origin.y);
         const int t = options.vertical ? y : x;
         const int v = options.vertical ? x : y;
         setPointX (editWave, slot, WaveGeometry::clampedStepAt (t));

@@ -68,8 +68,8 @@ void WaveControl::drawScope (juce::Graphics& g)
     using T = WaveDisplaySnapshot;
     const juce::Colour input (options.overlayScope ? WaveColours::overlaidInputTrace
                                                    : WaveColours::inputTrace);
-    const juce::Colour output = WaveColours::outputTrace (curveColour, options.showWave,
-                                                          options.overlayScope);
+    const juce::Colour output =
+        WaveColours::outputTrace (curveColour, options.showWave, options.overlayScope);
 
     if (data.scopeShowLeft && data.scopeShowRight && !options.overlayScope)
     {
@@ -93,7 +93,8 @@ void WaveControl::drawScope (juce::Graphics& g)
 
     const float centre = (float) H * 0.5f;
     const float amplitude = centre - (float) valueMargin - 1.0f;
-    const auto drawBand = [&] (juce::Colour colour, T::TraceIndex left, T::TraceIndex right) {
+    const auto drawBand = [&] (juce::Colour colour, T::TraceIndex left, T::TraceIndex right)
+    {
         if (options.overlayScope)
         {
             g.setColour (WaveColours::withAlpha (colour, 0.4f));
@@ -160,9 +161,8 @@ void WaveControl::drawMirroredTrace (juce::Graphics& g, const WaveDisplaySnapsho
     const float innerLeft = extent * 0.5f - 3.5f;
     const float innerRight = extent * 0.5f + 3.5f;
     const float reach = extent * 0.5f - 3.5f - (float) valueMargin - 2.0f;
-    const auto peak = [gain] (const WaveDisplaySnapshot::Trace& t, int k) {
-        return std::min (gain * std::max (std::abs (t.maximum[k]), std::abs (t.minimum[k])), 1.0f);
-    };
+    const auto peak = [gain] (const WaveDisplaySnapshot::Trace& t, int k)
+    { return std::min (gain * std::max (std::abs (t.maximum[k]), std::abs (t.minimum[k])), 1.0f); };
     for (int i = timeMargin, k = 0; i < W - timeMargin; ++i, ++k)
     {
         const float start = innerLeft - reach * peak (left, k) + 0.75f;
@@ -178,7 +178,8 @@ void WaveControl::drawGrid (juce::Graphics& g)
 {
     const bool triplets = data.tripletGrid && !options.simpleGrid;
     const bool valueGrid = data.valueGrid && !options.simpleGrid;
-    const auto timeLines = [&g] (int divisions) {
+    const auto timeLines = [&g] (int divisions)
+    {
         const float step = (float) (W - 2 * timeMargin) / (float) divisions;
         float x = (float) timeMargin;
         for (int k = 1; k < divisions; ++k)
@@ -187,7 +188,8 @@ void WaveControl::drawGrid (juce::Graphics& g)
             g.fillRect ((int) x, valueMargin + 1, 1, H - 2 * valueMargin - 1);
         }
     };
-    const auto valueLines = [&g] (int divisions) {
+    const auto valueLines = [&g] (int divisions)
+    {
         const float step = (float) (H - 2 * valueMargin) / (float) divisions;
         float y = (float) valueMargin;
         for (int k = 0; k <= divisions; ++k, y += step)
@@ -228,11 +230,10 @@ void WaveControl::drawSpectrum (juce::Graphics& g, int wave)
         const float level = std::log10 (std::sqrt (re * re + im * im + 1.0f));
         const int top = valueMargin + (int) ((1.0f - 0.5f * level) * (float) extent);
         const int x = 12 * k;
-        g.setGradientFill (juce::ColourGradient (juce::Colour (WaveColours::spectrumTop), (float) x,
-                                                 (float) top,
-                                                 juce::Colour (WaveColours::spectrumBottom),
-                                                 (float) (x + 10), (float) (H - valueMargin),
-                                                 false));
+        g.setGradientFill (
+            juce::ColourGradient (juce::Colour (WaveColours::spectrumTop), (float) x, (float) top,
+                                  juce::Colour (WaveColours::spectrumBottom), (float) (x + 10),
+                                  (float) (H - valueMargin), false));
         g.fillRect (x, top, 10, H - valueMargin - top);
         g.setColour (juce::Colour (WaveColours::spectrumLine));
         g.fillRect (x, top, 10, 1);
@@ -244,7 +245,8 @@ void WaveControl::drawReadout (juce::Graphics& g)
     if (!dragReadout.shown)
         return;
     g.setColour (juce::Colour (WaveColours::crosshair));
-    const int x = WaveGeometry::handleTimePixel ((float) dragReadout.step / (float) WaveGeometry::steps);
+    const int x =
+        WaveGeometry::handleTimePixel ((float) dragReadout.step / (float) WaveGeometry::steps);
     const int y = WaveGeometry::valuePixelOfPoint (dragReadout.level);
     g.fillRect (x, 0, 1, H);
     g.fillRect (0, y, W, 1);
@@ -284,7 +286,8 @@ void WaveControl::drawPointHandles (juce::Graphics& g, int wave)
         const int type = shape.type[slot];
         if (type < 1 || type > 3)
             continue;
-        const int t = WaveGeometry::handleTimePixel ((float) shape.x[slot] / (float) WaveGeometry::steps);
+        const int t =
+            WaveGeometry::handleTimePixel ((float) shape.x[slot] / (float) WaveGeometry::steps);
         const int v = WaveGeometry::valuePixelOfPoint (shape.y[slot]);
         g.drawImageAt (pointImages->handle (type), t - 8, v - 8);
         if (slot == hoverPoint && wave == editWave)

@@ -18,7 +18,8 @@ juce::PopupMenu WaveControlPopup::build (const State& state) const
     if (timeTools && !state.vertical)
     {
         menu.addItem (itemMirrorValues, "Mirror on x-axis", state.pointCount > 0);
-        menu.addItem (itemMirrorTime, "Mirror on y-axis", state.pointCount > 0 && !state.simpleGrid);
+        menu.addItem (itemMirrorTime, "Mirror on y-axis",
+                      state.pointCount > 0 && !state.simpleGrid);
     }
     if (timeTools)
         menu.addItem (itemRandomize, "Randomize points", state.pointCount > 0);
@@ -42,8 +43,8 @@ juce::PopupMenu WaveControlPopup::build (const State& state) const
     return menu;
 }
 
-void WaveControlPopup::show (const State& state, juce::Point<int> screen,
-                             juce::Component& watched, std::function<void (int)> chosen) const
+void WaveControlPopup::show (const State& state, juce::Point<int> screen, juce::Component& watched,
+                             std::function<void (int)> chosen) const
 {
     const auto options = juce::PopupMenu::Options()
                              .withTargetScreenArea ({screen.x, screen.y, 80, 1})

@@ -23,8 +23,8 @@ juce::String WaveReadout::text (int step, float level) const
 {
     const float p = rangeLow + (rangeHigh - rangeLow) * level;
     if (inOut)
-        return "In: " + twoDecimals ((float) step / (float) WaveGeometry::steps)
-               + ", Out: " + twoDecimals (level);
+        return "In: " + twoDecimals ((float) step / (float) WaveGeometry::steps) +
+               ", Out: " + twoDecimals (level);
     if (vertical)
         return "Position: " + juce::String (step) + "\nPan: " + panText (p);
     return "x: " + juce::String (step) + ", y: " + twoDecimals (p);
