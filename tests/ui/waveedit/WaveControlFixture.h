@@ -36,12 +36,13 @@ protected:
         processor.ports->scopeZoom.setValue (5.0f / 13.0f); // display gain 1
     }
 
-    ~WaveControlTest() override { control.reset(); }
+    ~WaveControlTest() override { close(); }
 
     // Builds the control with the options the test has set and registers it as the product
     // editor does.
     qn::WaveControl& build()
     {
+        close();
         control = std::make_unique<qn::WaveControl> (options);
         control->setPlainSelectionEvents (true);
         host.addControl (usedWaveIndex, control.get());
@@ -56,11 +57,11 @@ protected:
         return *control;
     }
 
-    qn::WaveControl::Options editableOptions()
+    // The editor closes: the control goes and nothing is registered any more.
+    void close()
     {
-        auto o = options;
-        o.editable = true;
-        return o;
+        host.controls.clear();
+        control.reset();
     }
 
     // Puts a point into the record as the parameters would.
