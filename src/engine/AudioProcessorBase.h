@@ -20,6 +20,7 @@ namespace qn
 {
 
 class AudioProcessorMixin;
+class ButtonStates;
 class EditorParameterQueue;
 class HostParameter;
 
@@ -87,6 +88,10 @@ public:
     // The open editor's queues; set once its value cache is filled, cleared first thing when it
     // goes away. Both take the callback lock, under which every apply runs.
     void setEditorQueue (EditorParameterQueue* queue);
+
+    // [message] The toggle-button states the editors of this processor share; kept for the
+    // processor's life, never saved. Null when the processor keeps none.
+    virtual ButtonStates* getButtonStates() { return nullptr; }
 
     AudioProcessorMixin* getWaveMixin() const { return waveMixin.get(); }
     void setWaveMixin (AudioProcessorMixin* mixin);

@@ -8,11 +8,13 @@
 #include "engine/OscilloscopeProcessor.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
+#include "ui/ButtonStates.h"
 
 namespace qn
 {
 
 AudioProcessor::AudioProcessor()
+    : buttonStates (std::make_unique<ButtonStates>())
 {
     auto* waves = new WaveCubicProcessor (*this);
     setWaveMixin (waves);

@@ -11,6 +11,7 @@
 namespace qn
 {
 
+class ButtonStates;
 class ParameterSmoother;
 class ToneTidewheel;
 
@@ -34,6 +35,8 @@ public:
     // Points the voice's oscillator at wave n (0..15) and its hold level.
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
+
+    ButtonStates* getButtonStates() override { return buttonStates.get(); }
 
     ToneTidewheel* getVoice() const { return voice.get(); }
     const WavePointPorts& getWavePointPorts (int wave) const;
@@ -61,6 +64,8 @@ private:
     std::array<WavePointPorts, 16> wavePointPorts{};
     std::unique_ptr<ParameterSmoother> mixSmoother;
     std::unique_ptr<ToneTidewheel> voice;
+    // Outlives every editor, so toggle buttons look the same when the editor reopens.
+    std::unique_ptr<ButtonStates> buttonStates;
     int selectedWave = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioProcessor)

@@ -5,6 +5,7 @@
 #include "dsp/ToneTidewheel.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
+#include "ui/ButtonStates.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,16 @@ TEST_F (ProductProcessor, NamedParametersStepsKindsAndDefaults)
     EXPECT_EQ (p.getParameterPort (qn::paramMix), &arena.mix.control);
     EXPECT_EQ (p.getMixPort(), &arena.mix.control);
     EXPECT_EQ (p.getOscilloscopeZoomPort(), &arena.scopeZoom);
+}
+
+TEST_F (ProductProcessor, KeepsOneButtonStateRegistryForItsWholeLife)
+{
+    qn::AudioProcessorBase& base = *shared;
+    auto* states = base.getButtonStates();
+    ASSERT_NE (states, nullptr);
+    EXPECT_EQ (base.getButtonStates(), states);
+    // Created empty: no button is on in the first editor.
+    EXPECT_FALSE (states->isOn (qn::evSelectWave));
 }
 
 TEST_F (ProductProcessor, WavePointParametersFollowTheirLayout)

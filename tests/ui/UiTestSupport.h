@@ -168,17 +168,17 @@ class EventLog : public qn::EventResponder
 public:
     struct Entry
     {
-        int id;
-        int type;
-        int value;
-        int address;
-        bool addressed;
-        juce::String text;
-        juce::Component* component;
-        int placement;
-        int controller;
-        int controllerValue;
-        int parameter;
+        int id = 0;
+        int type = 0;
+        int value = 0;
+        int address = 0;
+        bool addressed = false;
+        juce::String text{};
+        juce::Component* component = nullptr;
+        int placement = 0;
+        int controller = 0;
+        int controllerValue = 0;
+        int parameter = 0;
     };
 
     EventLog (qn::EventDispatcher& dispatcher, std::initializer_list<int> ids)
@@ -377,6 +377,15 @@ inline juce::Image snapshot (juce::Component& component)
 inline juce::uint32 argb (const juce::Image& image, int x, int y)
 {
     return image.getPixelAt (x, y).getARGB();
+}
+
+// Whether a painted pixel is the colour, allowing the one step that premultiplied alpha costs.
+inline bool isNear (juce::Colour actual, juce::Colour expected, int tolerance = 1)
+{
+    return std::abs (actual.getAlpha() - expected.getAlpha()) <= tolerance &&
+           std::abs (actual.getRed() - expected.getRed()) <= tolerance &&
+           std::abs (actual.getGreen() - expected.getGreen()) <= tolerance &&
+           std::abs (actual.getBlue() - expected.getBlue()) <= tolerance;
 }
 
 // The base of the toolkit's GUI tests: one fake editor per test.

@@ -1,0 +1,73 @@
+#include "ui/DialogFrame.h"
+
+namespace qn
+{
+
+namespace
+{
+constexpr float corner = 8.0f;
+} // namespace
+
+DialogGeometry DialogGeometry::forEditor (int editorWidth, int editorHeight) noexcept
+{
+    return {(editorWidth - boxWidth) / 2, (editorHeight - boxHeight) / 2};
+}
+
+juce::Point<int> DialogGeometry::rightButton (int buttonWidth) const noexcept
+{
+    return {boxX + boxWidth - 20 - buttonWidth, boxY + boxHeight - 34};
+}
+
+juce::Point<int> DialogGeometry::leftOf (juce::Point<int> right, int buttonWidth) const noexcept
+{
+    return {right.x - 10 - buttonWidth, right.y};
+}
+
+DialogFrame::DialogFrame (juce::Component& dialog, const Palette& palette, int editorWidth,
+                          int editorHeight)
+    : geometry (DialogGeometry::forEditor (editorWidth, editorHeight))
+    , outline (palette.titleText)
+    , titleLabel (std::make_unique<Label> (4, juce::String()))
+{
+    dialog.setBounds (0, 0, editorWidth, editorHeight);
+    dialog.setOpaque (false);
+    dialog.setWantsKeyboardFocus (false);
+
+    titleLabel->setTextColour (palette.bodyText);
+    titleLabel->setBounds (geometry.boxX + 12, geometry.boxY + 10, 360, 20);
+    dialog.addAndMakeVisible (*titleLabel);
+}
+
+void DialogFrame::setTitle (const juce::String& title)
+{
+    titleLabel->setText (title, juce::dontSendNotification);
+}
+
+juce::GlyphArrangement DialogFrame::layOutMessage() const
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addJustifiedText (juce::Font ("Verdana", 14.8f, juce::Font::plain), message,
+                             (float) geometry.boxX + 20.0f, (float) geometry.boxY + 62.0f, 360.0f,
+                             juce::Justification::left);
+    return glyphs;
+}
+
+void DialogFrame::paint (juce::Graphics& g, juce::Rectangle<int> dialogArea) const
+{
+    const juce::Rectangle<float> box ((float) geometry.boxX, (float) geometry.boxY,
+                                      (float) DialogGeometry::boxWidth,
+                                      (float) DialogGeometry::boxHeight);
+    g.setColour (juce::Colour (0xb3000000u));
+    g.fillRoundedRectangle (dialogArea.toFloat(), corner);
+    g.setColour (juce::Colour (0xe66e6e6eu));
+    g.fillRoundedRectangle (box, corner);
+    g.setColour (juce::Colour (0xe6000000u));
+    g.fillRoundedRectangle (box.withHeight (39.0f), corner);
+    g.setColour (outline);
+    g.drawRoundedRectangle (box, corner, 1.0f);
+
+    g.setColour (juce::Colour (0xff000000u));
+    layOutMessage().draw (g);
+}
+
+} // namespace qn

@@ -1,0 +1,32 @@
+#include "ui/Splash.h"
+
+#include "ui/ControlHost.h"
+
+namespace qn
+{
+
+Splash::Splash (ControlHost& editor)
+    : ImagePanel (editor, editor.getResources().skin.splash, false, false)
+{
+}
+
+juce::HyperlinkButton& Splash::addLink (const juce::String& text, const juce::String& address,
+                                        int x, int y)
+{
+    // Owned by the panel, which deletes its children.
+    auto* link = new juce::HyperlinkButton (text, juce::URL (address));
+    link->setFont (juce::Font ("Verdana", 14.8f, juce::Font::underlined), false,
+                   juce::Justification::horizontallyCentred);
+    link->setColour (juce::HyperlinkButton::textColourId, owner.getResources().palette.highlight);
+    link->setBounds (x, y, 20, 20);
+    link->changeWidthToFitText();
+    addAndMakeVisible (link);
+    return *link;
+}
+
+void Splash::mouseUp (const juce::MouseEvent&)
+{
+    setVisible (false);
+}
+
+} // namespace qn
