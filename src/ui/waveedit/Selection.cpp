@@ -1,7 +1,7 @@
 #include "ui/waveedit/Selection.h"
 
 #include "ui/ControlHost.h"
-#include "ui/Platform.h"
+#include "ui/Mouse.h"
 #include "ui/waveedit/ResizeHandle.h"
 #include "ui/waveedit/WaveControl.h"
 
@@ -13,6 +13,7 @@ Selection::Selection (WaveControl& control, int handleSize, int handleBoxSize, i
     : owner (control)
     , geometry (handleSize, handleBoxSize, pointMargin)
     , limits (frameLimits)
+    , mouse (std::make_unique<Mouse> (*this, control.getPlatform()))
 {
     for (int i = 0; i < SelectionGeometry::handleCount; ++i)
     {
@@ -26,8 +27,8 @@ Selection::~Selection()
     detachAnimationListener();
     juce::Desktop::getInstance().getAnimator().cancelAnimation (this, false);
     setListenerAttached (false);
-    if (pointerHidden)
-        owner.getPlatform().restorePointer (*this);
+    if (mouse->isHidden())
+        mouse->restore();
 }
 
 void Selection::captureReference()
@@ -103,9 +104,7 @@ const juce::String& Selection::getResizeHelp() const noexcept
 
 void Selection::beginPress()
 {
-    if (!pointerHidden)
-        owner.getPlatform().hidePointer (*this);
-    pointerHidden = true;
+    mouse->hide();
     pressed = true;
     setHandlesVisible (false);
 }
@@ -115,9 +114,7 @@ void Selection::cancelPress()
     if (!pressed)
         return;
     pressed = false;
-    if (pointerHidden)
-        owner.getPlatform().restorePointer (*this);
-    pointerHidden = false;
+    mouse->restore();
     if (handlesShown)
         setHandlesVisible (true);
 }

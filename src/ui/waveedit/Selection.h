@@ -13,6 +13,7 @@
 namespace qn
 {
 
+class Mouse;
 class ResizeHandle;
 class WaveControl;
 
@@ -82,7 +83,6 @@ private:
     juce::Point<float> scale{1.0f, 1.0f};
     bool handlesShown = false;
     bool pressed = false;
-    bool pointerHidden = false;
     juce::Rectangle<int> pressBounds;
     juce::Rectangle<int> limits;
     std::array<std::unique_ptr<ResizeHandle>, SelectionGeometry::handleCount> handles;
@@ -91,6 +91,8 @@ private:
     std::vector<int> pointIndices;
     juce::Rectangle<int> reference;
     bool listenerAttached = false;
+    // Hides the pointer for the body and the handles alike.
+    std::unique_ptr<Mouse> mouse;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Selection)
 };

@@ -3,6 +3,7 @@
 
 #include "messaging/EventIds.h"
 #include "ui/ControlHost.h"
+#include "ui/Mouse.h"
 #include "ui/Platform.h"
 #include "ui/waveedit/Selection.h"
 #include "ui/waveedit/WaveControlPopup.h"
@@ -27,6 +28,7 @@ WaveControl::WaveControl (const Options& settings)
     else
         setSize (WaveGeometry::width, WaveGeometry::height);
     setWantsKeyboardFocus (true);
+    mouse = std::make_unique<Mouse> (*this, editor.getPlatform());
     if (options.editable)
         pointImages = std::make_unique<WavePointImages> (editor.getResources().palette);
     buildIndexLookup();

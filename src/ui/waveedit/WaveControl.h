@@ -20,6 +20,7 @@
 namespace qn
 {
 
+class Mouse;
 class OscilloscopeData;
 class Platform;
 class Selection;
@@ -282,7 +283,7 @@ private:
     int lastTime = 0;
     int lastValue = 0;
     int skipCounter = 0;
-    bool pointerHidden = false;
+    std::unique_ptr<Mouse> mouse;
     juce::Point<int> screenOrigin;
     std::unique_ptr<Selection> selection;
     std::vector<int> selectedPoints;

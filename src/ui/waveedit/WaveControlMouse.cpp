@@ -3,6 +3,7 @@
 
 #include "messaging/EventIds.h"
 #include "ui/ControlHost.h"
+#include "ui/Mouse.h"
 #include "ui/Platform.h"
 #include "ui/waveedit/Selection.h"
 #include "ui/waveedit/WaveGeometry.h"
@@ -163,8 +164,7 @@ void WaveControl::beginPointDrag (const juce::MouseEvent& event)
         return;
     screenOrigin = event.getScreenPosition() - event.getPosition();
     skipCounter = 0;
-    getPlatform().hidePointer (*this);
-    pointerHidden = true;
+    mouse->hide();
     const auto tv = viewCoordinates (event);
     lastTime = tv.x;
     lastValue = tv.y;
@@ -215,9 +215,8 @@ void WaveControl::endPointDrag()
 {
     if (!dragging)
         return;
-    if (pointerHidden)
-        getPlatform().restorePointer (*this);
-    pointerHidden = false;
+    if (mouse->isHidden())
+        mouse->restore();
     pushUndoSnapshot (editWave);
     if (hoverPoint >= 0)
         warpPointerTo (pointPosition (editWave, hoverPoint));

@@ -1,33 +1,20 @@
 #include "ui/waveedit/WaveReadout.h"
 
+#include "ui/ValueToText.h"
 #include "ui/waveedit/WaveGeometry.h"
-
-#include <cmath>
 
 namespace qn
 {
-
-namespace
-{
-
-// Two decimals with halves rounded up, as the value labels show them.
-juce::String twoDecimals (float value)
-{
-    const double hundredths = std::floor (std::abs ((double) value) * 100.0 + 0.5);
-    return juce::String (std::copysign (hundredths / 100.0, (double) value), 2);
-}
-
-} // namespace
 
 juce::String WaveReadout::text (int step, float level) const
 {
     const float p = rangeLow + (rangeHigh - rangeLow) * level;
     if (inOut)
-        return "In: " + twoDecimals ((float) step / (float) WaveGeometry::steps) +
-               ", Out: " + twoDecimals (level);
+        return "In: " + twoDecimalsText ((float) step / (float) WaveGeometry::steps) +
+               ", Out: " + twoDecimalsText (level);
     if (vertical)
         return "Position: " + juce::String (step) + "\nPan: " + panText (p);
-    return "x: " + juce::String (step) + ", y: " + twoDecimals (p);
+    return "x: " + juce::String (step) + ", y: " + twoDecimalsText (p);
 }
 
 juce::String WaveReadout::panText (float p)
