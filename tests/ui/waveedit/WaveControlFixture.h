@@ -11,7 +11,9 @@
 #include "ui/waveedit/WaveControl.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace waveedit_test
@@ -112,6 +114,29 @@ protected:
         const std::vector<float> highs (qn::OscilloscopeData::numColumns, high);
         fillRecord (record, lows, highs, position);
     }
+
+    // A mouse event at a point of the control, pressed where given (or there), with a count of
+    // clicks.
+    juce::MouseEvent mouse (juce::Point<int> at, juce::ModifierKeys mods = {},
+                            std::optional<juce::Point<int>> down = {}, int clicks = 1)
+    {
+        auto& c = *control;
+        const auto now = juce::Time::getCurrentTime();
+        const auto pressed = down.value_or (at);
+        return juce::MouseEvent (
+            juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(), mods,
+            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+            juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+            juce::MouseInputSource::defaultTiltY, &c, &c, now, pressed.toFloat(), now, clicks,
+            pressed != at);
+    }
+
+    // The X step and the level whose point lies at a pixel.
+    static int xAt (int t) { return (int) std::ceil (t * 8192.0 / 375.0); }
+    static float levelAt (int v) { return 1.0f - ((float) v - 11.0f + 0.5f) / 136.0f; }
+
+    static constexpr auto left = juce::ModifierKeys::leftButtonModifier;
+    static constexpr auto right = juce::ModifierKeys::rightButtonModifier;
 
     juce::String lastStatus()
     {
