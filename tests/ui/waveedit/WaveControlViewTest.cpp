@@ -367,4 +367,25 @@ TEST_F (TraceTest, APaintNeverWaitsForTheAudioSide)
     EXPECT_FALSE (drawn (image, 100, 50));
 }
 
+TEST_F (TraceTest, AVerticalViewTurnsTheCurveAndMirrorsTheChannels)
+{
+    options.vertical = true;
+    options.showWave = true;
+    std::fill (tables[0].begin(), tables[0].end(), 1.0f);
+    fillRecord (*scope.getInputLeftScope (0), -0.5f, 0.5f);
+    fillRecord (*scope.getInputRightScope (0), -1.0f, 0.25f);
+    auto& view = build();
+    const auto image = snapshot (view);
+    // Level 1 is column 11 in every row.
+    EXPECT_EQ (argb (image, 11, 100), 0xffdcdcdcu);
+    EXPECT_EQ (argb (image, 11, 300), 0xffdcdcdcu);
+    // The left channel grows leftwards from 75.5, the right one rightwards from 82.5, by up
+    // to 62 pixels: 31 for the left peak 0.5, 62 for the right peak 1.
+    EXPECT_TRUE (drawn (image, 70, 200));
+    EXPECT_FALSE (drawn (image, 40, 200));
+    EXPECT_FALSE (drawn (image, 79, 200));
+    EXPECT_TRUE (drawn (image, 140, 200));
+    EXPECT_FALSE (drawn (image, 147, 200));
+}
+
 } // namespace
