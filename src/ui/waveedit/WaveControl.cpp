@@ -21,7 +21,7 @@ WaveControl::WaveControl (const Options& settings)
     , locks{settings.lockSlot0, settings.lockSlot1}
     , curveColour (settings.curveColour.value_or (editor.getResources().palette.highlight))
     , history (settings.waveEditData)
-    , random ((uint32_t) juce::Time::currentTimeMillis() / 1000u)
+    , random ((uint32_t) (juce::Time::currentTimeMillis() / 1000))
 {
     if (options.vertical)
         setSize (WaveGeometry::height, WaveGeometry::width);
