@@ -6,6 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <vector>
 
 namespace qn
@@ -49,6 +50,13 @@ public:
     // points to) with the editor's reads: hold it while reading a table. The renderers only
     // try it and publish on a later update when it is busy.
     juce::SpinLock tableLock;
+
+    // [any thread] Counts the program and state loads; the wave processor counts them on the
+    // thread that loads. An editor opened after a load it did not see compares this with
+    // historyProgramLoads and drops histories that belong to the program before.
+    std::atomic<uint32_t> programLoads{0};
+    // [message] The value of programLoads that the undo and redo histories belong to.
+    uint32_t historyProgramLoads = 0;
 
     // [message] While built: fills the three id tables in registration order (slots 0..19 of
     // every wave, then slots 20..39), starting at first; returns the index after the last one

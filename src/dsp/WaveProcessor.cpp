@@ -2,6 +2,7 @@
 
 #include "dsp/WaveCubic.h"
 #include "engine/AudioProcessorBase.h"
+#include "messaging/EventIds.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ WaveProcessor::WaveProcessor (AudioProcessorBase& owner)
     : AudioProcessorMixin (owner)
     , editData (std::make_unique<WaveEditData>())
 {
+    subscribe (evProgramLoaded);
 }
 
 WaveProcessor::~WaveProcessor()
@@ -125,6 +127,12 @@ void WaveProcessor::renderAllWaves()
     for (auto& wave : waves)
         if (wave != nullptr)
             wave->renderNow();
+}
+
+void WaveProcessor::respond (const Event& event)
+{
+    if (event.id == evProgramLoaded)
+        editData->programLoads.fetch_add (1);
 }
 
 } // namespace qn

@@ -40,6 +40,9 @@ public:
 
     void registerWavePointParameter (ValuePort* port, const juce::String& name, int wave);
 
+    // evProgramLoaded: counts the load in the wave-edit record.
+    void respond (const Event& event) override;
+
 protected:
     // Creates the renderers of the wave records first .. first + count - 1 (those in 0..15),
     // cubic ones when asked.

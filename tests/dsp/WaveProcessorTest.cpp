@@ -251,4 +251,24 @@ TEST_F (WaveProcessorTest, EditorLockDelaysOnlyThePublishedCopy)
         std::equal (record.mipChain.data, record.mipChain.data + 8192, p.waves->getWaveTable (0)));
 }
 
+TEST_F (WaveProcessorTest, EveryStateLoadIsCountedInTheWaveEditRecord)
+{
+    auto& p = *processor;
+    const auto& loads = p.waves->getWaveEditData()->programLoads;
+    const uint32_t before = loads.load();
+
+    juce::MemoryBlock bank;
+    p.getStateInformation (bank);
+    p.setStateInformation (bank.getData(), (int) bank.getSize());
+    EXPECT_EQ (loads.load(), before + 1);
+
+    juce::MemoryBlock program;
+    p.getCurrentProgramStateInformation (program);
+    p.setCurrentProgramStateInformation (program.getData(), (int) program.getSize());
+    EXPECT_EQ (loads.load(), before + 2);
+
+    p.setStateInformation (bank.getData(), 10); // too short: ignored, nothing loaded
+    EXPECT_EQ (loads.load(), before + 2);
+}
+
 } // namespace
