@@ -18,11 +18,17 @@ inline const char* sourceDir()
 }
 
 #ifdef TW_TEST_PROCESSOR_PATH
-inline const char* testProcessorPlugin() { return TW_TEST_PROCESSOR_PATH; }
+inline const char* testProcessorPlugin()
+{
+    return TW_TEST_PROCESSOR_PATH;
+}
 #endif
 
 #ifdef TW_TEST_EDITOR_PATH
-inline const char* testEditorPlugin() { return TW_TEST_EDITOR_PATH; }
+inline const char* testEditorPlugin()
+{
+    return TW_TEST_EDITOR_PATH;
+}
 #endif
 
 #ifdef TW_BANKGEN_PATH
@@ -33,7 +39,10 @@ inline const char* bankgen()
 #endif
 
 #ifdef TW_SKINGEN_PATH
-inline const char* skingen() { return TW_SKINGEN_PATH; }
+inline const char* skingen()
+{
+    return TW_SKINGEN_PATH;
+}
 #endif
 
 } // namespace testpaths

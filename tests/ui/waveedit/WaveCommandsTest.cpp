@@ -31,7 +31,7 @@ TEST (WaveCommands, RotationsMoveEverySlotWithWrapAround)
         {qn::waveCommandRightFine, 8160, 0}};
     for (const auto& c : cases)
     {
-        WaveShape shape = shapeWith ({{3, c.from, 0.5f, 1}});
+        qn::WaveShape shape = shapeWith ({{3, c.from, 0.5f, 1}});
         shape.x[20] = c.from; // an empty slot moves too
         EXPECT_FALSE (WaveCommands::run (c.command, shape, none, {}));
         EXPECT_EQ (shape.x[3], c.to) << c.command << " from " << c.from;
@@ -43,7 +43,7 @@ TEST (WaveCommands, RotationsMoveEverySlotWithWrapAround)
 
 TEST (WaveCommands, RotationsLeaveLockedSlotsInPlace)
 {
-    WaveShape shape = shapeWith ({{0, 0, 1.0f, 3}, {1, 8191, 0.0f, 3}, {2, 4000, 0.5f, 1}});
+    qn::WaveShape shape = shapeWith ({{0, 0, 1.0f, 3}, {1, 8191, 0.0f, 3}, {2, 4000, 0.5f, 1}});
     WaveCommands::run (qn::waveCommandRight, shape, none, {true, true});
     EXPECT_EQ (shape.x[0], 0);
     EXPECT_EQ (shape.x[1], 8191);
@@ -56,16 +56,17 @@ TEST (WaveCommands, RotationsLeaveLockedSlotsInPlace)
 
 TEST (WaveCommands, ASelectionMovesOnlyWhenEveryPointStaysInRange)
 {
-    const WaveShape start = shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}, {2, 4000, 0.5f, 1}});
+    const qn::WaveShape start =
+        shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}, {2, 4000, 0.5f, 1}});
     const WaveCommands::Selection both = {0, 2};
 
-    WaveShape moved = start;
+    qn::WaveShape moved = start;
     EXPECT_TRUE (WaveCommands::run (qn::waveCommandRight, moved, both, {}));
     EXPECT_EQ (moved.x[0], 612);
     EXPECT_EQ (moved.x[2], 4512);
     EXPECT_EQ (moved.x[1], 8000); // not selected
 
-    WaveShape refused = start;
+    qn::WaveShape refused = start;
     EXPECT_FALSE (WaveCommands::run (qn::waveCommandRight, refused, {1, 2}, {}));
     EXPECT_TRUE (refused.equals (start)); // 8000 + 512 would pass 8191
 
@@ -73,27 +74,27 @@ TEST (WaveCommands, ASelectionMovesOnlyWhenEveryPointStaysInRange)
     EXPECT_FALSE (WaveCommands::run (qn::waveCommandLeft, refused, both, {}));
     EXPECT_TRUE (refused.equals (start)); // 100 - 512 would pass 0
 
-    WaveShape up = start;
+    qn::WaveShape up = start;
     EXPECT_TRUE (WaveCommands::run (qn::waveCommandUp, up, both, {}));
     EXPECT_FLOAT_EQ (up.y[0], 0.2f + (1.0f - 1.0f / 1.05f));
     EXPECT_FLOAT_EQ (up.y[2], 0.5f + (1.0f - 1.0f / 1.05f));
 
-    WaveShape down = start;
+    qn::WaveShape down = start;
     EXPECT_TRUE (WaveCommands::run (qn::waveCommandDownFine, down, both, {}));
     EXPECT_FLOAT_EQ (down.y[0], 0.2f - (1.0f - 1.0f / 1.006f));
 
-    const WaveShape high = shapeWith ({{0, 100, 0.97f, 1}, {1, 200, 0.5f, 1}});
-    WaveShape tooHigh = high;
+    const qn::WaveShape high = shapeWith ({{0, 100, 0.97f, 1}, {1, 200, 0.5f, 1}});
+    qn::WaveShape tooHigh = high;
     EXPECT_FALSE (WaveCommands::run (qn::waveCommandUp, tooHigh, {0, 1}, {}));
     EXPECT_TRUE (tooHigh.equals (high)); // 0.97 would pass 1, so neither moves
 }
 
 TEST (WaveCommands, UpAndDownWithoutASelectionChangeNothing)
 {
-    const WaveShape start = shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}});
+    const qn::WaveShape start = shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}});
     for (const int command : {0, 1, 2, 3})
     {
-        WaveShape shape = start;
+        qn::WaveShape shape = start;
         EXPECT_FALSE (WaveCommands::run (command, shape, none, {}));
         EXPECT_TRUE (shape.equals (start)) << command;
     }
@@ -103,13 +104,13 @@ TEST (WaveCommands, UpAndDownWithoutASelectionChangeNothing)
 
 TEST (WaveCommands, MirroringLevelsFlipsTheWholeWaveOrTheSelectionsRange)
 {
-    WaveShape whole = shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}});
+    qn::WaveShape whole = shapeWith ({{0, 100, 0.2f, 1}, {1, 8000, 0.9f, 1}});
     WaveCommands::mirrorValues (whole, none);
     EXPECT_FLOAT_EQ (whole.y[0], 0.8f);
     EXPECT_FLOAT_EQ (whole.y[1], 0.1f);
     EXPECT_FLOAT_EQ (whole.y[5], 1.0f); // empty slots too
 
-    WaveShape part =
+    qn::WaveShape part =
         shapeWith ({{0, 100, 0.2f, 1}, {1, 200, 0.6f, 1}, {2, 300, 0.3f, 1}, {3, 400, 0.9f, 1}});
     WaveCommands::mirrorValues (part, {0, 1, 2});
     EXPECT_FLOAT_EQ (part.y[0], 0.6f); // the lowest gets the highest
@@ -122,7 +123,7 @@ TEST (WaveCommands, MirroringInTimeReversesTheWaveFromItsOriginalSlots)
 {
     // Slot 39 holds a point that slot 0 receives; slot 0's own point goes to slot 39. A
     // mirror that read slots it had already written would lose one of them.
-    WaveShape shape = shapeWith ({{0, 100, 0.2f, 1}, {39, 5000, 0.7f, 3}, {10, 4000, 0.5f, 2}});
+    qn::WaveShape shape = shapeWith ({{0, 100, 0.2f, 1}, {39, 5000, 0.7f, 3}, {10, 4000, 0.5f, 2}});
     WaveCommands::mirrorTime (shape, none, {});
     EXPECT_EQ (shape.x[0], 8191 - 5000);
     EXPECT_FLOAT_EQ (shape.y[0], 0.7f);
@@ -135,7 +136,7 @@ TEST (WaveCommands, MirroringInTimeReversesTheWaveFromItsOriginalSlots)
     EXPECT_EQ (shape.type[10], 0);
 
     // A locked slot takes only the level of its mirror slot.
-    WaveShape locked = shapeWith ({{0, 0, 0.2f, 3}, {39, 5000, 0.7f, 1}});
+    qn::WaveShape locked = shapeWith ({{0, 0, 0.2f, 3}, {39, 5000, 0.7f, 1}});
     WaveCommands::mirrorTime (locked, none, {true, false});
     EXPECT_EQ (locked.x[0], 0);
     EXPECT_EQ (locked.type[0], 3);
@@ -145,7 +146,7 @@ TEST (WaveCommands, MirroringInTimeReversesTheWaveFromItsOriginalSlots)
 
 TEST (WaveCommands, MirroringASelectionInTimeStaysWithinItsRange)
 {
-    WaveShape shape = shapeWith (
+    qn::WaveShape shape = shapeWith (
         {{0, 1000, 0.2f, 1}, {1, 1500, 0.6f, 1}, {2, 3000, 0.3f, 1}, {3, 6000, 0.9f, 1}});
     WaveCommands::mirrorTime (shape, {0, 1, 2}, {});
     EXPECT_EQ (shape.x[0], 3000);
@@ -153,7 +154,7 @@ TEST (WaveCommands, MirroringASelectionInTimeStaysWithinItsRange)
     EXPECT_EQ (shape.x[2], 1000);
     EXPECT_EQ (shape.x[3], 6000);
 
-    WaveShape locked = shapeWith ({{1, 8191, 0.0f, 3}, {2, 3000, 0.3f, 1}});
+    qn::WaveShape locked = shapeWith ({{1, 8191, 0.0f, 3}, {2, 3000, 0.3f, 1}});
     WaveCommands::mirrorTime (locked, {1, 2}, {false, true});
     EXPECT_EQ (locked.x[1], 8191);
     EXPECT_EQ (locked.x[2], 8191);
@@ -161,14 +162,14 @@ TEST (WaveCommands, MirroringASelectionInTimeStaysWithinItsRange)
 
 TEST (WaveCommands, RandomisingKeepsTypesWithinThreeAndCountsThePoints)
 {
-    WaveShape start = shapeWith ({{0, 0, 0.5f, 1}, {5, 2000, 0.5f, 2}, {9, 4000, 0.5f, 3}});
+    qn::WaveShape start = shapeWith ({{0, 0, 0.5f, 1}, {5, 2000, 0.5f, 2}, {9, 4000, 0.5f, 3}});
     for (uint32_t seed = 0; seed < 200; ++seed)
     {
-        WaveShape shape = start;
+        qn::WaveShape shape = start;
         qn::WaveRandom random (seed);
         EXPECT_EQ (WaveCommands::randomize (shape, {}, random), 3);
         std::set<int> xs;
-        for (int i = 0; i < wavePointSlots; ++i)
+        for (int i = 0; i < qn::wavePointSlots; ++i)
         {
             EXPECT_GE (shape.x[i], 0);
             EXPECT_LE (shape.x[i], 8191);
@@ -186,7 +187,7 @@ TEST (WaveCommands, RandomisingKeepsTypesWithinThreeAndCountsThePoints)
 TEST (WaveCommands, RandomisingTurnsTheLargestDrawIntoTypeThree)
 {
     // Two draws per slot come first, then one per point: draw 80 picks the first point's type.
-    constexpr int typeDraw = 2 * wavePointSlots;
+    constexpr int typeDraw = 2 * qn::wavePointSlots;
     uint32_t seed = 0;
     for (;; ++seed)
     {
@@ -197,7 +198,7 @@ TEST (WaveCommands, RandomisingTurnsTheLargestDrawIntoTypeThree)
             break;
         ASSERT_LT (seed, 10000000u);
     }
-    WaveShape shape = shapeWith ({{4, 100, 0.5f, 1}});
+    qn::WaveShape shape = shapeWith ({{4, 100, 0.5f, 1}});
     qn::WaveRandom random (seed);
     EXPECT_EQ (WaveCommands::randomize (shape, {}, random), 1);
     EXPECT_EQ (shape.type[4], 3);
@@ -205,7 +206,7 @@ TEST (WaveCommands, RandomisingTurnsTheLargestDrawIntoTypeThree)
 
 TEST (WaveCommands, RandomisingSparesTheXAndTypeOfLockedSlots)
 {
-    WaveShape shape = shapeWith ({{0, 0, 0.5f, 3}, {1, 8191, 0.5f, 3}, {2, 4000, 0.5f, 1}});
+    qn::WaveShape shape = shapeWith ({{0, 0, 0.5f, 3}, {1, 8191, 0.5f, 3}, {2, 4000, 0.5f, 1}});
     qn::WaveRandom random (7);
     WaveCommands::randomize (shape, {true, true}, random);
     EXPECT_EQ (shape.x[0], 0);
@@ -232,7 +233,7 @@ TEST (WaveRandom, DrawsFifteenBitsAndRepeatsPerSeed)
 
 TEST (WaveCommands, ClearEmptiesUnlockedSlotsOnly)
 {
-    WaveShape shape = shapeWith ({{0, 0, 0.5f, 3}, {1, 8191, 0.5f, 3}, {2, 4000, 0.5f, 1}});
+    qn::WaveShape shape = shapeWith ({{0, 0, 0.5f, 3}, {1, 8191, 0.5f, 3}, {2, 4000, 0.5f, 1}});
     EXPECT_FALSE (WaveCommands::run (qn::waveCommandClear, shape, none, {true, false}));
     EXPECT_EQ (shape.type[0], 3);
     EXPECT_EQ (shape.type[1], 0);
@@ -260,8 +261,8 @@ TEST (WaveCommands, PresetsReplaceTheWaveWithTheirPoints)
     };
     for (const auto& c : cases)
     {
-        WaveShape shape;
-        for (int i = 0; i < wavePointSlots; ++i)
+        qn::WaveShape shape;
+        for (int i = 0; i < qn::wavePointSlots; ++i)
             shape.type[i] = 2;
         EXPECT_FALSE (WaveCommands::run (c.command, shape, none, {}));
         int points = 0;
@@ -279,7 +280,7 @@ TEST (WaveCommands, PresetsReplaceTheWaveWithTheirPoints)
 
 TEST (WaveCommands, PresetsKeepTheXAndTypeOfLockedSlotsAndUnknownCommandsDoNothing)
 {
-    WaveShape shape = shapeWith ({{0, 0, 0.3f, 1}, {1, 8191, 0.3f, 2}});
+    qn::WaveShape shape = shapeWith ({{0, 0, 0.3f, 1}, {1, 8191, 0.3f, 2}});
     WaveCommands::run (15, shape, none, {true, true});
     EXPECT_EQ (shape.x[0], 0);
     EXPECT_EQ (shape.type[0], 1);
@@ -288,7 +289,7 @@ TEST (WaveCommands, PresetsKeepTheXAndTypeOfLockedSlotsAndUnknownCommandsDoNothi
     EXPECT_EQ (shape.type[1], 2);
     EXPECT_FLOAT_EQ (shape.y[1], 0.0f);
 
-    const WaveShape before = shape;
+    const qn::WaveShape before = shape;
     for (const int command : {26, 99, -1})
     {
         EXPECT_FALSE (WaveCommands::run (command, shape, none, {}));

@@ -28,7 +28,7 @@ protected:
         host.tick();
     }
 
-    const WaveShape& wave0() const { return data->shapes[0]; }
+    const qn::WaveShape& wave0() const { return data->shapes[0]; }
 };
 
 TEST_F (WaveCommandTest, ArrowKeysRotateTheShownWaveAndTravelOn)
@@ -54,7 +54,7 @@ TEST_F (WaveCommandTest, EveryChangedPositionIsOneGestureOfItsXParameter)
     auto& c = withPoints();
     c.runCommand (qn::waveCommandRight);
     // All 40 slots move, empty ones too; nothing but X parameters is touched.
-    ASSERT_EQ (host.calls.size(), 3u * wavePointSlots);
+    ASSERT_EQ (host.calls.size(), 3u * qn::wavePointSlots);
     const int x3 = data->xParameterIds[0][3];
     EXPECT_EQ (host.calls[9], (Call{Call::begin, x3, 0.0f}));
     EXPECT_EQ (host.calls[10], (Call{Call::setStep, x3, 612.0f}));
@@ -90,7 +90,7 @@ TEST_F (WaveCommandTest, LockedSlotsKeepTheirPlaceUnderEveryCommand)
 TEST_F (WaveCommandTest, UndoAfterALoadReportsAndAShiftCanBeUndoneAndRedone)
 {
     withPoints();
-    const WaveShape before = wave0();
+    const qn::WaveShape before = wave0();
     host.editorDispatcher().post (qn::StringEvent (qn::evProgramLoaded, {}), false);
     host.tick();
 
@@ -100,7 +100,7 @@ TEST_F (WaveCommandTest, UndoAfterALoadReportsAndAShiftCanBeUndoneAndRedone)
     EXPECT_EQ (lastStatus(), "There is no edit to redo.");
 
     command (qn::waveCommandLeft);
-    const WaveShape shifted = wave0();
+    const qn::WaveShape shifted = wave0();
     EXPECT_FALSE (shifted.equals (before));
     command (qn::waveCommandUndo);
     EXPECT_TRUE (wave0().equals (before));
@@ -131,11 +131,11 @@ TEST_F (WaveCommandTest, UndoNeverReplaysAShapeOntoAnotherWave)
 {
     auto& c = withPoints();
     c.runCommand (qn::waveCommandRight);
-    const WaveShape edited = wave0();
+    const qn::WaveShape edited = wave0();
 
     c.parameterStepChanged (waveedit_test::usedWaveIndex, 4);
     setPoint (4, 0, 2000, 0.4f, 1);
-    const WaveShape other = data->shapes[4];
+    const qn::WaveShape other = data->shapes[4];
     host.calls.clear();
     command (qn::waveCommandUndo);
     EXPECT_EQ (lastStatus(), "There is no edit to undo.");
@@ -211,7 +211,7 @@ TEST_F (WaveCommandTest, RandomisingReportsTheNumberOfPoints)
     auto& c = withPoints();
     c.randomize (0);
     EXPECT_EQ (lastStatus(), "Randomized 3 existing points.");
-    for (int slot = 0; slot < wavePointSlots; ++slot)
+    for (int slot = 0; slot < qn::wavePointSlots; ++slot)
         EXPECT_LE (wave0().type[slot], 3);
 }
 
@@ -226,7 +226,7 @@ TEST_F (WaveCommandTest, ExportWritesTheShownWaveAndReportsAFailure)
     EXPECT_TRUE (errors.entries.empty());
     EXPECT_EQ (target.getFile().getSize(), 480);
 
-    const WaveShape before = wave0();
+    const qn::WaveShape before = wave0();
     c.exportWaveTo (juce::File ("/proc/no-such-dir/x"));
     host.tick();
     ASSERT_EQ (errors.entries.size(), 1u);

@@ -16,7 +16,7 @@ class WaveEditTest : public WaveControlTest
 protected:
     WaveEditTest() { options.editable = true; }
 
-    const WaveShape& wave0() const { return data->shapes[0]; }
+    const qn::WaveShape& wave0() const { return data->shapes[0]; }
 
     void press (juce::Point<int> at, juce::ModifierKeys mods = left)
     {
@@ -101,9 +101,9 @@ TEST_F (WaveEditTest, APressOnEmptySpaceCreatesAPointAndDragsIt)
 TEST_F (WaveEditTest, TheFortyFirstPointIsRefused)
 {
     build();
-    for (int slot = 0; slot < wavePointSlots; ++slot)
+    for (int slot = 0; slot < qn::wavePointSlots; ++slot)
         setPoint (0, slot, 100 * slot, 0.9f, 1);
-    const WaveShape full = wave0();
+    const qn::WaveShape full = wave0();
     host.calls.clear();
     press ({300, 140});
     EXPECT_EQ (lastStatus(),

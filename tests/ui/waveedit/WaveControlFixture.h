@@ -28,11 +28,11 @@ protected:
     WaveControlTest()
     {
         data->assignParameterIds (firstPointIndex);
-        for (int wave = 0; wave < waveCount; ++wave)
+        for (int wave = 0; wave < qn::waveCount; ++wave)
         {
-            tables[(size_t) wave].assign (waveTableSize, 0.0f);
+            tables[(size_t) wave].assign (qn::waveTableSize, 0.0f);
             data->waveTables[wave] = tables[(size_t) wave].data();
-            data->waveTableSizes[wave] = waveTableSize;
+            data->waveTableSizes[wave] = qn::waveTableSize;
         }
         processor.prepareToPlay (48000.0, 512);
         processor.ports->scopeZoom.setValue (5.0f / 13.0f); // display gain 1
@@ -48,8 +48,8 @@ protected:
         control = std::make_unique<qn::WaveControl> (options);
         control->setPlainSelectionEvents (true);
         host.addControl (usedWaveIndex, control.get());
-        for (int wave = 0; wave < waveCount; ++wave)
-            for (int slot = 0; slot < wavePointSlots; ++slot)
+        for (int wave = 0; wave < qn::waveCount; ++wave)
+            for (int slot = 0; slot < qn::wavePointSlots; ++slot)
             {
                 host.addControl (data->xParameterIds[wave][slot], control.get());
                 host.addControl (data->yParameterIds[wave][slot], control.get());
@@ -146,8 +146,8 @@ protected:
 
     testplugin::TestProcessor processor;
     qn::OscilloscopeProcessor scope{processor, &processor.ports->scopeZoom};
-    std::unique_ptr<WaveEditData> data = std::make_unique<WaveEditData>();
-    std::array<std::vector<float>, waveCount> tables;
+    std::unique_ptr<qn::WaveEditData> data = std::make_unique<qn::WaveEditData>();
+    std::array<std::vector<float>, qn::waveCount> tables;
     qn::WaveControl::Options options{host, *data};
     std::unique_ptr<qn::WaveControl> control;
     uitest::EventLog status{host.editorDispatcher(), {qn::evStatusText}};

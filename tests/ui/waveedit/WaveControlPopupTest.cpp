@@ -141,11 +141,11 @@ TEST_F (WaveControlPopupTest, ChosenItemsRunTheirActions)
     c.runMenuItem (WaveControlPopup::itemSelectAll);
     EXPECT_NE (c.getSelection(), nullptr);
     for (const auto& [id, flag] :
-         {std::pair{WaveControlPopup::itemTriplets, &WaveEditData::tripletGrid},
-          std::pair{WaveControlPopup::itemSnap, &WaveEditData::snapToGrid},
-          std::pair{WaveControlPopup::itemShowLeft, &WaveEditData::scopeShowLeft},
-          std::pair{WaveControlPopup::itemShowRight, &WaveEditData::scopeShowRight},
-          std::pair{WaveControlPopup::itemFreeze, &WaveEditData::scopeFrozen}})
+         {std::pair{WaveControlPopup::itemTriplets, &qn::WaveEditData::tripletGrid},
+          std::pair{WaveControlPopup::itemSnap, &qn::WaveEditData::snapToGrid},
+          std::pair{WaveControlPopup::itemShowLeft, &qn::WaveEditData::scopeShowLeft},
+          std::pair{WaveControlPopup::itemShowRight, &qn::WaveEditData::scopeShowRight},
+          std::pair{WaveControlPopup::itemFreeze, &qn::WaveEditData::scopeFrozen}})
     {
         const bool before = (*data).*flag;
         c.runMenuItem (id);

@@ -119,14 +119,14 @@ TEST_F (WaveViewTest, ViewTogglesFlipTheRecordsSwitches)
     const struct
     {
         int id;
-        bool WaveEditData::*flag;
-    } cases[] = {{qn::evToggleValueGrid, &WaveEditData::valueGrid},
-                 {qn::evToggleScopeTrace1, &WaveEditData::scopeShowInput},
-                 {qn::evToggleScopeTrace2, &WaveEditData::scopeShowOutput},
-                 {qn::evToggleScopeLeft, &WaveEditData::scopeShowLeft},
-                 {qn::evToggleScopeRight, &WaveEditData::scopeShowRight},
-                 {qn::evToggleScopeMode, &WaveEditData::scopeFixed},
-                 {qn::evToggleScopeFreeze, &WaveEditData::scopeFrozen}};
+        bool qn::WaveEditData::*flag;
+    } cases[] = {{qn::evToggleValueGrid, &qn::WaveEditData::valueGrid},
+                 {qn::evToggleScopeTrace1, &qn::WaveEditData::scopeShowInput},
+                 {qn::evToggleScopeTrace2, &qn::WaveEditData::scopeShowOutput},
+                 {qn::evToggleScopeLeft, &qn::WaveEditData::scopeShowLeft},
+                 {qn::evToggleScopeRight, &qn::WaveEditData::scopeShowRight},
+                 {qn::evToggleScopeMode, &qn::WaveEditData::scopeFixed},
+                 {qn::evToggleScopeFreeze, &qn::WaveEditData::scopeFrozen}};
     for (const auto& c : cases)
     {
         const bool before = (*data).*c.flag;
@@ -163,7 +163,7 @@ TEST_F (WaveViewTest, AFlatCurveLiesOnItsLevelsRow)
 
 TEST_F (WaveViewTest, ARampIsReadOncePerColumn)
 {
-    for (int i = 0; i < waveTableSize; ++i)
+    for (int i = 0; i < qn::waveTableSize; ++i)
         tables[2][(size_t) i] = -1.0f + 2.0f * (float) i / 8191.0f;
     auto& view = build();
     view.parameterStepChanged (waveedit_test::usedWaveIndex, 2);

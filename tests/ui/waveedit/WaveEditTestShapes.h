@@ -17,9 +17,9 @@ struct Point
 };
 
 // A shape with only the given slots filled.
-inline WaveShape shapeWith (std::initializer_list<Point> points)
+inline qn::WaveShape shapeWith (std::initializer_list<Point> points)
 {
-    WaveShape shape;
+    qn::WaveShape shape;
     for (const auto& p : points)
     {
         shape.x[p.slot] = p.x;

@@ -24,7 +24,7 @@ protected:
 
 TEST_F (WaveFileWriterTest, WritesPositionsLevelsAndTypesLittleEndian)
 {
-    const WaveShape shape =
+    const qn::WaveShape shape =
         waveedit_test::shapeWith ({{0, 0x01020304, 0.5f, 3}, {39, 8191, 1.0f, 1}});
     const juce::File file = folder.getChildFile ("a.wave");
     ASSERT_TRUE (WaveFileWriter::write (shape, file).wasOk());
@@ -51,22 +51,22 @@ TEST_F (WaveFileWriterTest, ReplacesAnExistingFileInsteadOfAppending)
 {
     const juce::File file = folder.getChildFile ("b.wave");
     ASSERT_TRUE (file.replaceWithText (juce::String::repeatedString ("x", 2000)));
-    ASSERT_TRUE (WaveFileWriter::write (WaveShape(), file).wasOk());
-    ASSERT_TRUE (WaveFileWriter::write (WaveShape(), file).wasOk());
+    ASSERT_TRUE (WaveFileWriter::write (qn::WaveShape(), file).wasOk());
+    ASSERT_TRUE (WaveFileWriter::write (qn::WaveShape(), file).wasOk());
     EXPECT_EQ (file.getSize(), WaveFileWriter::fileSize);
 }
 
 TEST_F (WaveFileWriterTest, AFileThatCannotBeWrittenFailsAndTouchesNothing)
 {
     const juce::File missing = folder.getChildFile ("no/such/folder/c.wave");
-    const auto result = WaveFileWriter::write (WaveShape(), missing);
+    const auto result = WaveFileWriter::write (qn::WaveShape(), missing);
     EXPECT_TRUE (result.failed());
     EXPECT_TRUE (result.getErrorMessage().contains (missing.getFullPathName()));
     EXPECT_FALSE (missing.exists());
 
     const juce::File directory = folder.getChildFile ("d.wave");
     ASSERT_TRUE (directory.createDirectory().wasOk());
-    EXPECT_TRUE (WaveFileWriter::write (WaveShape(), directory).failed());
+    EXPECT_TRUE (WaveFileWriter::write (qn::WaveShape(), directory).failed());
     EXPECT_TRUE (directory.isDirectory());
 
     juce::Array<juce::File> left;

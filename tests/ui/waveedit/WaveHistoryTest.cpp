@@ -14,15 +14,15 @@ using waveedit_test::shapeWith;
 class WaveHistoryTest : public testing::Test
 {
 protected:
-    std::unique_ptr<WaveEditData> data = std::make_unique<WaveEditData>();
+    std::unique_ptr<qn::WaveEditData> data = std::make_unique<qn::WaveEditData>();
     qn::WaveHistory history{*data};
 };
 
 TEST_F (WaveHistoryTest, UndoAndRedoWalkThroughTheSnapshotsOfOneWave)
 {
-    const WaveShape a = shapeWith ({{0, 100, 0.5f, 1}});
-    const WaveShape b = shapeWith ({{0, 612, 0.5f, 1}});
-    const WaveShape c = shapeWith ({{0, 1124, 0.5f, 1}});
+    const qn::WaveShape a = shapeWith ({{0, 100, 0.5f, 1}});
+    const qn::WaveShape b = shapeWith ({{0, 612, 0.5f, 1}});
+    const qn::WaveShape c = shapeWith ({{0, 1124, 0.5f, 1}});
 
     data->shapes[2] = a;
     history.pushSnapshot (2);
@@ -101,7 +101,7 @@ TEST_F (WaveHistoryTest, AProgramLoadSinceTheLastRecordEmptiesEveryHistory)
 
     data->programLoads.fetch_add (1); // a load made while no editor was open
     EXPECT_TRUE (history.forgetAfterProgramLoad());
-    for (int wave = 0; wave < waveCount; ++wave)
+    for (int wave = 0; wave < qn::waveCount; ++wave)
     {
         EXPECT_TRUE (data->undoStacks[wave].empty()) << wave;
         EXPECT_TRUE (data->redoStacks[wave].empty()) << wave;

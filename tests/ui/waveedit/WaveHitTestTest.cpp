@@ -13,7 +13,7 @@ using waveedit_test::shapeWith;
 // X 4096 and level 0.5 lie at the pixel (187, 79).
 TEST (WaveHitTest, APointIsHitOnlyBelowADistanceOfSix)
 {
-    const WaveShape shape = shapeWith ({{3, 4096, 0.5f, 1}});
+    const qn::WaveShape shape = shapeWith ({{3, 4096, 0.5f, 1}});
     struct Case
     {
         int t;
@@ -36,7 +36,7 @@ TEST (WaveHitTest, APointIsHitOnlyBelowADistanceOfSix)
 TEST (WaveHitTest, TheNearestPointWinsAndTheLowerSlotOnATie)
 {
     // Pixels 187 and 191 at level 0.5; an empty slot right on the pointer is never hit.
-    const WaveShape shape =
+    const qn::WaveShape shape =
         shapeWith ({{7, 4096, 0.5f, 2}, {2, 4183, 0.5f, 3}, {0, 4139, 0.5f, 0}});
     EXPECT_EQ (WaveHitTest::pointAt (shape, 188, 79), 7);
     EXPECT_EQ (WaveHitTest::pointAt (shape, 190, 79), 2);
@@ -45,12 +45,12 @@ TEST (WaveHitTest, TheNearestPointWinsAndTheLowerSlotOnATie)
 
 TEST (WaveHitTest, NeighboursAreTheClosestPointsOnEachSideInTime)
 {
-    const WaveShape shape = shapeWith ({{0, 1000, 0.5f, 1},
-                                        {1, 3000, 0.5f, 1},
-                                        {2, 2000, 0.5f, 0}, // empty: never a neighbour
-                                        {3, 1000, 0.2f, 2}, // same X as slot 0
-                                        {4, 5000, 0.9f, 3},
-                                        {5, 3000, 0.1f, 1}});
+    const qn::WaveShape shape = shapeWith ({{0, 1000, 0.5f, 1},
+                                            {1, 3000, 0.5f, 1},
+                                            {2, 2000, 0.5f, 0}, // empty: never a neighbour
+                                            {3, 1000, 0.2f, 2}, // same X as slot 0
+                                            {4, 5000, 0.9f, 3},
+                                            {5, 3000, 0.1f, 1}});
     EXPECT_EQ (WaveHitTest::nearestRight (shape, 0), 1); // ties with slot 5: the lower slot
     EXPECT_EQ (WaveHitTest::nearestLeft (shape, 0), -1); // slot 3 sits at the same X
     EXPECT_EQ (WaveHitTest::nearestLeft (shape, 4), 1);

@@ -12,7 +12,8 @@ using qn::WavePointDrag;
 using waveedit_test::shapeWith;
 
 // Slot 0 is dragged; slot 1 sits at pixel 187 to its right, slot 2 at pixel 45 to its left.
-const WaveShape shape = shapeWith ({{0, 2000, 0.5f, 1}, {1, 4096, 0.8f, 1}, {2, 1000, 0.2f, 3}});
+const qn::WaveShape shape =
+    shapeWith ({{0, 2000, 0.5f, 1}, {1, 4096, 0.8f, 1}, {2, 1000, 0.2f, 3}});
 const WavePointDrag::Grid free;
 
 TEST (WavePointDrag, AFreePointStopsAtItsNeighboursUnlessDraggedFarPast)
@@ -44,7 +45,8 @@ TEST (WavePointDrag, AFreePointStopsAtItsNeighboursUnlessDraggedFarPast)
 
 TEST (WavePointDrag, NeighboursAtTheEndsOfTheCycleAreNeverPassed)
 {
-    const WaveShape ends = shapeWith ({{0, 4000, 0.5f, 1}, {1, 8191, 0.5f, 1}, {2, 0, 0.5f, 1}});
+    const qn::WaveShape ends =
+        shapeWith ({{0, 4000, 0.5f, 1}, {1, 8191, 0.5f, 1}, {2, 0, 0.5f, 1}});
     EXPECT_EQ (WavePointDrag::timeStep (ends, 0, {}, 425, 90, false, free).x, 8190);
     EXPECT_EQ (WavePointDrag::timeStep (ends, 0, {}, -50, 90, false, free).x, 1);
 }
