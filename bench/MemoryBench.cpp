@@ -19,7 +19,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -97,6 +99,7 @@ void residentPerInstance (benchmark::State& state, const char* path)
         }
         renderBlocks (open.back()->instance());
         const double afterFirst = residentBytes();
+        const double heapAfterFirst = heapBytes();
 
         for (int i = 0; i < instances; ++i)
         {
@@ -104,9 +107,12 @@ void residentPerInstance (benchmark::State& state, const char* path)
             renderBlocks (open.back()->instance());
         }
         const double afterAll = residentBytes();
+        const double heapAfterAll = heapBytes();
 
         state.counters["first_MB"] = (afterFirst - beforeFirst) / megabyte;
         state.counters["each_further_MB"] = (afterAll - afterFirst) / instances / megabyte;
+        state.counters["heap_each_further_MB"] =
+            (heapAfterAll - heapAfterFirst) / instances / megabyte;
     }
 }
 
@@ -161,6 +167,27 @@ void productParts (benchmark::State& state)
 }
 BENCHMARK (productParts)->Iterations (1)->Unit (benchmark::kMillisecond);
 
+// Shows every run as usual and keeps the counters for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns (const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns (runs);
+        for (const auto& run : runs)
+            for (const auto& [name, counter] : run.counters)
+                values[run.benchmark_name() + "." + name] = counter.value;
+    }
+
+    double get (const std::string& key) const
+    {
+        const auto found = values.find (key);
+        return found != values.end() ? found->second : 0.0;
+    }
+
+    std::map<std::string, double> values;
+};
+
 } // namespace
 
 int main (int argc, char** argv)
@@ -169,7 +196,28 @@ int main (int argc, char** argv)
     QuietLogger quiet;
     juce::Logger::setCurrentLogger (&quiet);
     benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+
+    const auto product = [&] (const char* key)
+    { return reporter.get (std::string ("residentPerInstanceProduct/iterations:1.") + key); };
+    const auto parts = [&] (const char* key)
+    { return reporter.get (std::string ("productParts/iterations:1.") + key); };
+    std::printf ("\nresident MB per further instance (%d opened through the VST 2 ABI, resumed, %d "
+                 "blocks each; target: under 8)\n",
+                 instances, blocks);
+    std::printf ("  Tidewheel                  %7.2f  (the first, with the library: %.2f)\n",
+                 product ("each_further_MB"), product ("first_MB"));
+    std::printf ("  trivial gain plug-in       %7.2f\n",
+                 reporter.get ("residentPerInstanceGain/iterations:1.each_further_MB"));
+    std::printf ("  Tidewheel's own heap       %7.2f  (arena %.2f, wave renderers %.2f, scope "
+                 "records %.3f, MIDI buffers %.3f, processor object %.2f, other %.2f)\n",
+                 parts ("heap_MB"), parts ("port_arena_MB"), parts ("wave_renderers_MB"),
+                 parts ("scope_records_MB"), parts ("midi_buffers_MB"),
+                 parts ("processor_object_MB"), parts ("other_heap_MB"));
+    std::printf ("  wrapper and host records   %7.2f  (heap through the ABI less the own heap: "
+                 "JUCE's wrapper and its hosting's objects for the 1944 parameters)\n",
+                 product ("heap_each_further_MB") - parts ("heap_MB"));
     benchmark::Shutdown();
     juce::Logger::setCurrentLogger (nullptr);
     return 0;

@@ -42,6 +42,7 @@ Osc::Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch,
     , velocityPitchPort (velocityPitch)
     , keyTrackPort (keyTrack)
     , output (out)
+    , cubicPort (&ports->cubicTable)
 {
     setWave (&ports->waves[0]);
 }
@@ -52,7 +53,6 @@ void Osc::setWave (WaveRecord* record)
 {
     curvePort = &record->curve;
     mipPort = &record->mipChain;
-    cubicPort = &record->cubicTable;
 }
 
 void Osc::setHoldLevel (float level)

@@ -16,12 +16,14 @@ class Osc : public OscSync
 public:
     using BlockPort = PortBase<1, 512>;
 
-    // The table ports start on wave 0's record of the arena.
+    // The curve and mip chain start on wave 0's record of the arena; the cubic table is the
+    // arena's one, which the wave add-on keeps filled for the wave in use.
     Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch, ValuePort* keyTrack,
          BlockPort* output, ValuePort* division, ValuePort* freeRate, ValuePort* mode,
          ValuePort* altMode, ValuePort* pitchOffset, ValuePort* fineTune);
     ~Osc() override;
 
+    // Reads the curve and mip chain of this record.
     void setWave (WaveRecord* record);
     void setHoldLevel (float level);
 
@@ -53,11 +55,11 @@ private:
 
     PortBase<1, 32768>* curvePort = nullptr;
     PortBase<1, 16380>* mipPort = nullptr;
-    PortBase<1, 524160>* cubicPort = nullptr;
     ValuePort* interpolationPort;
     ValuePort* velocityPitchPort;
     ValuePort* keyTrackPort;
     BlockPort* output;
+    PortBase<1, 524160>* cubicPort;
     float* writePos = nullptr;
     float rampValue = 0.0f;
     float rampStep = 0.0f;

@@ -4,7 +4,15 @@ WaveCubic::WaveCubic (qn::AudioNode* parent, bool isCyclic, qn::WaveRecord* wave
                       qn::PortBase<1, 1>* endLevel)
     : Wave (parent, isCyclic, waveRecord, endLevel)
 {
-    record->cubicTable.perSample = true;
+}
+
+void WaveCubic::setCubicTable (CubicTablePort* table)
+{
+    cubicTable = table;
+    if (cubicTable == nullptr)
+        return;
+    cubicTable->perSample = true;
+    renderCubicTable();
 }
 
 void WaveCubic::renderTables()
@@ -15,7 +23,8 @@ void WaveCubic::renderTables()
 
 void WaveCubic::renderCubicTable()
 {
-    WaveArithmetic::renderCubicTable (record->mipChain.data, record->cubicTable.data);
+    if (cubicTable != nullptr)
+        WaveArithmetic::renderCubicTable (record->mipChain.data, cubicTable->data);
 }
 
 void WaveCubic::evaluateSegment (float* destination, double a, double b, double c, double d)

@@ -16,6 +16,7 @@ AudioProcessor::AudioProcessor()
 {
     auto* waves = new WaveCubicProcessor (*this);
     setWaveMixin (waves);
+    cubicWaves = waves;
     waves->setWavePointPorts (wavePointPorts.data());
     waves->createCubicWaves (0, 16, true);
 
@@ -96,6 +97,7 @@ void AudioProcessor::selectWave (int n)
 {
     n = juce::jlimit (0, 15, n);
     selectedWave = n;
+    cubicWaves->selectCubicWave (n);
     auto* osc = voice->getOsc();
     osc->setWave (&ports->waves[n]);
     osc->setHoldLevel (waveHoldLevels[(size_t) n]);

@@ -13,6 +13,7 @@ namespace qn
 
 class ParameterSmoother;
 class ToneTidewheel;
+class WaveCubicProcessor;
 
 // "Loop Length" steps 0..3 give these sync-division steps; any other step gives 6.
 constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
@@ -31,7 +32,8 @@ public:
     void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
                       int count) override;
 
-    // Points the voice's oscillator at wave n (0..15) and its hold level.
+    // Points the voice's oscillator at wave n (0..15) and its hold level, and has the wave
+    // add-on fill the cubic table with that wave's values.
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 
@@ -59,6 +61,8 @@ private:
     ValuePort* oscilloscopeZoomPort = nullptr;
     ValuePort* mixPort = nullptr;
     std::array<WavePointPorts, 16> wavePointPorts{};
+    // The wave add-on, owned by the base.
+    WaveCubicProcessor* cubicWaves = nullptr;
     std::unique_ptr<ParameterSmoother> mixSmoother;
     std::unique_ptr<ToneTidewheel> voice;
     int selectedWave = -1;

@@ -3,12 +3,15 @@
 #include "product/AudioProcessor.h"
 #include "dsp/Osc.h"
 #include "dsp/ToneTidewheel.h"
+#include "dsp/WaveArithmetic.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -128,7 +131,7 @@ TEST_F (ProductProcessor, ConstructionLeavesTheOscillatorReady)
     EXPECT_TRUE (arena.audioIn.perSample);
     EXPECT_TRUE (arena.audioOut.perSample);
     // The first program load's waves are rendered before any block.
-    const auto& cubic = arena.waves[0].cubicTable.data;
+    const auto& cubic = arena.cubicTable.data;
     EXPECT_TRUE (
         std::any_of (std::begin (cubic), std::end (cubic), [] (float v) { return v != 0.0f; }));
     EXPECT_TRUE (arena.waves[15].curve.perSample);
@@ -157,6 +160,14 @@ TEST_F (ProductProcessor, SteppedParametersDriveTheOscillatorPorts)
 TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
 {
     auto* osc = shared->getVoice()->getOsc();
+    // The cubic table holds the selected wave's values, as a table of its own would.
+    const auto holdsCubicValuesOf = [] (int wave)
+    {
+        std::vector<float> expected ((size_t) WaveArithmetic::cubicTableSize);
+        WaveArithmetic::renderCubicTable (shared->ports->waves[wave].mipChain.data,
+                                          expected.data());
+        return std::equal (expected.begin(), expected.end(), shared->ports->cubicTable.data);
+    };
     const std::pair<int, float> waves[] = {{0, 1.0f},   {7, 1.0f},  {8, -1.0f},  {9, -1.0f},
                                            {11, -1.0f}, {12, 1.0f}, {14, -1.0f}, {15, 1.0f}};
     for (const auto& [wave, hold] : waves)
@@ -164,11 +175,13 @@ TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
         set (qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f);
         EXPECT_EQ (shared->getSelectedWave(), wave);
         EXPECT_EQ (osc->getHoldLevel(), hold) << wave;
+        EXPECT_TRUE (holdsCubicValuesOf (wave)) << wave;
     }
     shared->selectWave (99); // out of range stays in range
     EXPECT_EQ (shared->getSelectedWave(), 15);
     set (qn::paramUsedWave, 0.0f);
     EXPECT_EQ (shared->getSelectedWave(), 0);
+    EXPECT_TRUE (holdsCubicValuesOf (0));
 }
 
 TEST_F (ProductProcessor, MonoBuffersUseTheLeftChannel)
