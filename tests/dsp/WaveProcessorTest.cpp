@@ -1,7 +1,7 @@
 // The wave add-on inside a processor: the 1920 wave-point parameters, their tables, the
 // renderers rendered by the end of construction, and re-rendering of changed waves only.
-#include "dsp/WaveCubic.h"
 #include "dsp/WaveArithmetic.h"
+#include "dsp/WaveCubic.h"
 #include "dsp/WaveCubicProcessor.h"
 #include "engine/AudioProcessorBase.h"
 #include "messaging/EventIds.h"
