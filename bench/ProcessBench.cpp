@@ -10,6 +10,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,80 @@ void processBlockRetriggeredWithNotes (benchmark::State& state)
 }
 BENCHMARK (processBlockRetriggeredWithNotes);
 
+// A clock past the hold-off of the program load, so that host changes apply at the next block.
+class LaterClock : public qn::MillisecondClock
+{
+public:
+    juce::uint32 now() const override { return qn::MillisecondClock::system().now() + 10000; }
+};
+
+// The thread's CPU time, so that other processes on a busy machine do not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
+}
+
+// The block at which the host changes "Used Wave", at 44.1 kHz in blocks of range(0) samples:
+// the change is drained at the block's start and the cubic table is filled for the new wave.
+// Reported as the block's time and its share of the block's duration, beside a block without
+// a change.
+void usedWaveChangeBlock (benchmark::State& state)
+{
+    const int samples = (int) state.range (0);
+    const double rate = 44100.0;
+    qn::AudioProcessor processor;
+    const LaterClock later;
+    processor.setMillisecondClock (later);
+    vsthost::HostPlayHead playHead (rate, 120.0, 0.0, true);
+    juce::int64 position = 0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (rate, samples);
+
+    juce::AudioBuffer<float> buffer (2, samples);
+    juce::MidiBuffer midi;
+    const auto block = [&]
+    {
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+        playHead.setSamplePosition (position += samples);
+    };
+    block();
+
+    double changeSeconds = 0.0, steadySeconds = 0.0;
+    int wave = 0;
+    for (auto _ : state)
+    {
+        wave = (wave + 1) % 2;
+        processor.setParameter (qn::paramUsedWave, (float) wave / 16.0f);
+        auto start = threadSeconds();
+        block();
+        const double change = threadSeconds() - start;
+
+        start = threadSeconds();
+        block();
+        steadySeconds += threadSeconds() - start;
+        changeSeconds += change;
+        state.SetIterationTime (change);
+    }
+
+    const double blockSeconds = samples / rate;
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["change_block_us"] = benchmark::Counter (changeSeconds * 1.0e6, perIteration);
+    state.counters["steady_block_us"] = benchmark::Counter (steadySeconds * 1.0e6, perIteration);
+    state.counters["change_block_share"] =
+        benchmark::Counter (changeSeconds / blockSeconds, perIteration);
+    processor.setPlayHead (nullptr);
+    processor.setMillisecondClock (qn::MillisecondClock::system());
+}
+BENCHMARK (usedWaveChangeBlock)
+    ->Arg (32)
+    ->Arg (64)
+    ->Arg (512)
+    ->UseManualTime()
+    ->Unit (benchmark::kMicrosecond);
+
 // The floor: the same copy in, then each sample of both channels times a per-sample gain.
 void plainGainLoop (benchmark::State& state)
 {
@@ -110,7 +185,8 @@ public:
     {
         ConsoleReporter::ReportRuns (runs);
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 &&
+                run.benchmark_name().rfind ("usedWaveChangeBlock", 0) != 0)
                 nsPerSample[run.benchmark_name()] =
                     run.GetAdjustedRealTime() / blockSize *
                     (run.time_unit == benchmark::kNanosecond ? 1.0 : 1.0e3);

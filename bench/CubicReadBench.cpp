@@ -1,0 +1,150 @@
+// The two ways of giving the oscillator its cubic values that keep every value identical: read
+// from the one cubic table that the wave in use keeps (the product's way), or evaluate the
+// Catmull-Rom segment from the mip chain for each sample, in the table's own double arithmetic
+// rounded once to float. Both read a span of 512 samples as the oscillator's mode 2 does; the
+// evaluation is checked against the table before anything is timed.
+#include "dsp/WaveCubic.h"
+#include "engine/Document.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+constexpr int spanSamples = 512;
+constexpr double sampleRate = 48000.0;
+
+// Nearest integer, ties to even, as the oscillator rounds its table positions.
+inline int roundToEven (double x)
+{
+    constexpr double magic = 6755399441055744.0; // 1.5 x 2^52
+    return (int) ((x + magic) - magic);
+}
+
+// Factory wave 1 rendered, with the cubic table filled from its mip chain.
+struct RenderedWave
+{
+    RenderedWave()
+    {
+        const auto document = std::make_unique<Document>();
+        auto& record = root->ports->waves[0];
+        for (int slot = 0; slot < wavePointSlots; ++slot)
+        {
+            const int x = 24 + 960 * (slot / 20) + 3 * (slot % 20);
+            auto& point = record.points[slot];
+            point.x.setStep (point.x.stepFor (document->getParameter (0, x)));
+            point.y.setValue (document->getParameter (0, x + 1));
+            point.type.setStep (point.type.stepFor (document->getParameter (0, x + 2)));
+        }
+        renderer.setCubicTable (&root->ports->cubicTable);
+        renderer.renderNow();
+    }
+
+    std::unique_ptr<qn::AudioNode> root = std::make_unique<qn::AudioNode> (nullptr);
+    WaveCubic renderer{root.get(), true, &root->ports->waves[0], nullptr};
+};
+
+// The product's read: one table value per sample.
+void readTable (const float* cubic, int level, double start, double increment, float* out)
+{
+    const float* table = cubic + WaveArithmetic::cubicFactor * WaveArithmetic::levelOffset (level);
+    const int size = WaveArithmetic::cubicFactor * WaveArithmetic::levelSize (level);
+    const double n = size;
+    for (int i = 0; i < spanSamples; ++i)
+        out[i] = table[roundToEven ((start + i * increment) * n) & (size - 1)];
+}
+
+// The evaluation: the segment's four mip values and the table's arithmetic for each sample.
+void evaluateFromMipChain (const float* mipChain, int level, double start, double increment,
+                           float* out)
+{
+    const float* s = mipChain + WaveArithmetic::levelOffset (level);
+    const int values = WaveArithmetic::levelSize (level);
+    const int wrap = values - 1;
+    const int size = WaveArithmetic::cubicFactor * values;
+    const double n = size;
+    for (int i = 0; i < spanSamples; ++i)
+    {
+        const int position = roundToEven ((start + i * increment) * n) & (size - 1);
+        const int j = position >> 5;
+        const double e = (position & 31) * 0.03125;
+        const double p0 = s[(j - 1) & wrap];
+        const double p1 = s[j];
+        const double p2 = s[(j + 1) & wrap];
+        const double p3 = s[(j + 2) & wrap];
+        const double a = (p3 + 3.0 * (p1 - p2) - p0) * 0.5;
+        const double b = p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5;
+        const double c = (p2 - p0) * 0.5;
+        out[i] = (float) (p1 + e * (c + e * (b + a * e)));
+    }
+}
+
+// Cycles per second of the curve for each case: a 1/4 note at 120 bpm (level 0), and a 1/8
+// note at 999 bpm (level 2).
+double rateFor (int level)
+{
+    return level == 0 ? 2.0 : 999.0 / 30.0;
+}
+
+void checkSameValues (const RenderedWave& wave, int level)
+{
+    const double increment = rateFor (level) / sampleRate;
+    float fromTable[spanSamples], evaluated[spanSamples];
+    for (double start = 0.0; start < 1.0; start += 0.0137)
+    {
+        readTable (wave.root->ports->cubicTable.data, level, start, increment, fromTable);
+        evaluateFromMipChain (wave.root->ports->waves[0].mipChain.data, level, start, increment,
+                              evaluated);
+        for (int i = 0; i < spanSamples; ++i)
+            if (fromTable[i] != evaluated[i])
+            {
+                std::fprintf (stderr, "evaluated value differs at level %d, start %g, sample %d\n",
+                              level, start, i);
+                std::abort();
+            }
+    }
+}
+
+template <bool evaluate>
+void readSpan (benchmark::State& state)
+{
+    static const RenderedWave wave;
+    const int level = (int) state.range (0);
+    checkSameValues (wave, level);
+
+    const double increment = rateFor (level) / sampleRate;
+    float out[spanSamples];
+    double start = 0.0;
+    for (auto _ : state)
+    {
+        if (evaluate)
+            evaluateFromMipChain (wave.root->ports->waves[0].mipChain.data, level, start, increment,
+                                  out);
+        else
+            readTable (wave.root->ports->cubicTable.data, level, start, increment, out);
+        benchmark::DoNotOptimize (out);
+        start += spanSamples * increment;
+        start -= (int) start;
+    }
+    state.SetItemsProcessed (state.iterations() * spanSamples);
+}
+
+void readFromCubicTable (benchmark::State& state)
+{
+    readSpan<false> (state);
+}
+BENCHMARK (readFromCubicTable)->Arg (0)->Arg (2);
+
+void evaluateFromMips (benchmark::State& state)
+{
+    readSpan<true> (state);
+}
+BENCHMARK (evaluateFromMips)->Arg (0)->Arg (2);
+
+} // namespace
+
+BENCHMARK_MAIN();
