@@ -49,8 +49,8 @@ public:
 private:
     void prepareRender();
     void renderLoop (int count, bool oneShot);
-    template <typename Read>
-    void runSpan (int count, double increment, bool oneShot, Read read);
+    template <typename Fill>
+    void runSpan (int count, double increment, bool oneShot, Fill fill);
     void finishOneShot (int count);
 
     PortBase<1, 32768>* curvePort = nullptr;
