@@ -19,6 +19,12 @@ GaincarverModulation::~GaincarverModulation() = default;
 
 void GaincarverModulation::process (int count)
 {
+    process (count, input->channel[0], input->channel[1], output->channel[0], output->channel[1]);
+}
+
+void GaincarverModulation::process (int count, const float* inLeft, const float* inRight,
+                                    float* outLeft, float* outRight)
+{
     float* s = shape->channel[0];
     if (!shape->perSample)
     {
@@ -26,10 +32,6 @@ void GaincarverModulation::process (int count)
         shape->perSample = true;
     }
 
-    const float* inLeft = input->channel[0];
-    const float* inRight = input->channel[1];
-    float* outLeft = output->channel[0];
-    float* outRight = output->channel[1];
     const float* d = depth->channel[0];
 
     if (depth->perSample)
@@ -37,8 +39,10 @@ void GaincarverModulation::process (int count)
         for (int n = 0; n < count; ++n)
         {
             const float gain = 1.0f + (0.5f * s[n] - 0.5f) * d[n];
-            outLeft[n] = inLeft[n] * gain;
-            outRight[n] = inRight[n] * gain;
+            const float left = inLeft[n] * gain;
+            const float right = inRight[n] * gain;
+            outLeft[n] = left;
+            outRight[n] = right;
         }
     }
     else
@@ -48,8 +52,10 @@ void GaincarverModulation::process (int count)
         for (int n = 0; n < count; ++n)
         {
             const float gain = s[n] * h + k;
-            outLeft[n] = inLeft[n] * gain;
-            outRight[n] = inRight[n] * gain;
+            const float left = inLeft[n] * gain;
+            const float right = inRight[n] * gain;
+            outLeft[n] = left;
+            outRight[n] = right;
         }
     }
 }

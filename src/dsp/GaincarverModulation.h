@@ -18,7 +18,12 @@ public:
                           StereoPort* output);
     ~GaincarverModulation() override;
 
+    // From the input port into the output port.
     void process (int count);
+    // The same from and into the given channels, which may be the same memory (each sample is
+    // read before it is written).
+    void process (int count, const float* inLeft, const float* inRight, float* outLeft,
+                  float* outRight);
 
 private:
     StereoPort* input;

@@ -186,18 +186,28 @@ TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
 
 TEST_F (ProductProcessor, MonoBuffersUseTheLeftChannel)
 {
-    auto& p = *shared;
-    auto& arena = *p.ports;
+    // A fresh processor in Synced mode with "Mix" at rest: a span's curve comes from the song
+    // position, so the same span renders alike into both buffers.
+    qn::AudioProcessor p;
     juce::AudioBuffer<float> mono (1, 300);
+    juce::AudioBuffer<float> twice (2, 300);
     for (int n = 0; n < 300; ++n)
-        mono.setSample (0, n, 0.5f + (float) n / 1000.0f);
-    p.renderVoice (p.getVoice(), mono, 100, 200);
-    for (int n = 0; n < 200; ++n)
     {
-        ASSERT_EQ (arena.audioIn.channel[0][n], 0.5f + (float) (n + 100) / 1000.0f) << n;
-        ASSERT_EQ (arena.audioIn.channel[1][n], arena.audioIn.channel[0][n]) << n;
-        ASSERT_EQ (mono.getSample (0, 100 + n), arena.audioOut.channel[0][n]) << n;
+        const float v = 0.5f + (float) n / 1000.0f;
+        mono.setSample (0, n, v);
+        twice.setSample (0, n, v);
+        twice.setSample (1, n, v);
     }
+    p.renderVoice (p.getVoice(), mono, 100, 200);
+    p.renderVoice (p.getVoice(), twice, 100, 200);
+    int shaped = 0;
+    for (int n = 100; n < 300; ++n)
+    {
+        ASSERT_EQ (mono.getSample (0, n), twice.getSample (0, n)) << n;
+        ASSERT_EQ (twice.getSample (1, n), twice.getSample (0, n)) << n;
+        shaped += mono.getSample (0, n) != 0.5f + (float) n / 1000.0f ? 1 : 0;
+    }
+    EXPECT_GT (shaped, 0);
     EXPECT_EQ (mono.getSample (0, 99), 0.5f + 99.0f / 1000.0f);
 
     // An empty span leaves the host buffer alone, clear state included.
