@@ -3,6 +3,7 @@
 // Catmull-Rom segment from the mip chain for each sample, in the table's own double arithmetic
 // rounded once to float. Both read a span of 512 samples as the oscillator's mode 2 does; the
 // evaluation is checked against the table before anything is timed.
+#include "dsp/TableSpanReader.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
 
@@ -109,7 +110,14 @@ void checkSameValues (const RenderedWave& wave, int level)
     }
 }
 
-template <bool evaluate>
+enum class Reader
+{
+    scalarTable,
+    spanReader,
+    evaluation
+};
+
+template <Reader reader>
 void readSpan (benchmark::State& state)
 {
     static const RenderedWave wave;
@@ -121,11 +129,17 @@ void readSpan (benchmark::State& state)
     double start = 0.0;
     for (auto _ : state)
     {
-        if (evaluate)
+        const float* cubic = wave.root->ports->cubicTable.data;
+        if (reader == Reader::evaluation)
             evaluateFromMipChain (wave.root->ports->waves[0].mipChain.data, level, start, increment,
                                   out);
+        else if (reader == Reader::scalarTable)
+            readTable (cubic, level, start, increment, out);
         else
-            readTable (wave.root->ports->cubicTable.data, level, start, increment, out);
+            qn::TableSpanReader::readRounded (
+                cubic + WaveArithmetic::cubicFactor * WaveArithmetic::levelOffset (level),
+                WaveArithmetic::cubicFactor * WaveArithmetic::levelSize (level), start, increment,
+                spanSamples, out);
         benchmark::DoNotOptimize (out);
         start += spanSamples * increment;
         start -= (int) start;
@@ -135,13 +149,20 @@ void readSpan (benchmark::State& state)
 
 void readFromCubicTable (benchmark::State& state)
 {
-    readSpan<false> (state);
+    readSpan<Reader::scalarTable> (state);
 }
 BENCHMARK (readFromCubicTable)->Arg (0)->Arg (2);
 
+// The oscillator's own span read of the table.
+void readWithSpanReader (benchmark::State& state)
+{
+    readSpan<Reader::spanReader> (state);
+}
+BENCHMARK (readWithSpanReader)->Arg (0)->Arg (2);
+
 void evaluateFromMips (benchmark::State& state)
 {
-    readSpan<true> (state);
+    readSpan<Reader::evaluation> (state);
 }
 BENCHMARK (evaluateFromMips)->Arg (0)->Arg (2);
 

@@ -1,6 +1,7 @@
 // The product's processBlock per stereo sample at 48 kHz in 512-sample blocks, Synced and
 // Retriggered with notes, beside the plain loop out = in x gain over the same buffers (the
-// memory-speed floor); prints how many times the floor each costs.
+// memory-speed floor); prints how many times the floor each costs, from the thread's CPU time
+// so that other processes on a busy machine do not count.
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
 
@@ -188,7 +189,7 @@ public:
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 &&
                 run.benchmark_name().rfind ("usedWaveChangeBlock", 0) != 0)
                 nsPerSample[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / blockSize *
+                    run.GetAdjustedCPUTime() / blockSize *
                     (run.time_unit == benchmark::kNanosecond ? 1.0 : 1.0e3);
     }
 
