@@ -77,6 +77,49 @@ void processBlockRetriggeredWithNotes (benchmark::State& state)
 }
 BENCHMARK (processBlockRetriggeredWithNotes);
 
+// A clock that stands still, so that a hold-off never passes.
+class StoppedClock : public qn::MillisecondClock
+{
+public:
+    juce::uint32 now() const override { return time; }
+    juce::uint32 time = 0;
+};
+
+// Synced, as above, while the host automates four parameters during the hold-off that follows
+// the program load: every block drains the host's changes and keeps them held.
+void processBlockWhileHostChangesAreHeld (benchmark::State& state)
+{
+    qn::AudioProcessor processor;
+    StoppedClock stopped;
+    stopped.time = qn::MillisecondClock::system().now();
+    processor.setMillisecondClock (stopped);
+    vsthost::HostPlayHead playHead (sampleRate, 120.0, 0.0, true);
+    juce::int64 position = 0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+
+    const auto input = makeInput();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    const int automated[] = {qn::paramMix, qn::paramLoopLength, 500, 1500};
+    float value = 0.25f;
+    for (auto _ : state)
+    {
+        value = value == 0.25f ? 0.75f : 0.25f;
+        for (const int index : automated)
+            processor.setParameter (index, value);
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.copyFrom (ch, 0, input, ch, 0, blockSize);
+        processor.processBlock (buffer, midi);
+        playHead.setSamplePosition (position += blockSize);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    state.SetItemsProcessed (state.iterations() * blockSize);
+    processor.setPlayHead (nullptr);
+    processor.setMillisecondClock (qn::MillisecondClock::system());
+}
+BENCHMARK (processBlockWhileHostChangesAreHeld);
+
 // A clock past the hold-off of the program load, so that host changes apply at the next block.
 class LaterClock : public qn::MillisecondClock
 {

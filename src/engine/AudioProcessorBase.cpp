@@ -342,7 +342,7 @@ void AudioProcessorBase::applyNow (int index, float value)
 
 void AudioProcessorBase::drainParameterUpdates()
 {
-    if (parameterUpdates.isEmpty() && heldCount == 0)
+    if (parameterUpdates.isEmpty() && heldParameters.size() == 0)
         return;
 
     const auto now = clock->now();
@@ -350,15 +350,9 @@ void AudioProcessorBase::drainParameterUpdates()
     { return MillisecondClock::isUntil (now, parameterHoldUntil[i].load(), parameterHoldMs); };
 
     // Host changes held at an earlier drain are looked at again first, in ascending order.
-    for (int index = 0; heldCount > 0 && index < parameterCount; ++index)
-    {
-        const auto i = (size_t) index;
-        if (heldIndices[i] && !isHeld (i))
-        {
-            setHeld (index, false);
-            applyParameter (index, parameterValues[i].load());
-        }
-    }
+    heldParameters.releasePassed (
+        [&] (int index) { return isHeld ((size_t) index); },
+        [&] (int index) { applyParameter (index, parameterValues[(size_t) index].load()); });
 
     ParameterUpdate update;
     while (parameterUpdates.pop (update))
@@ -400,12 +394,10 @@ void AudioProcessorBase::drainParameterUpdates()
 
 void AudioProcessorBase::setHeld (int index, bool held)
 {
-    auto& flag = heldIndices[(size_t) index];
-    if (flag != held)
-    {
-        flag = held;
-        heldCount += held ? 1 : -1;
-    }
+    if (held)
+        heldParameters.hold (index);
+    else
+        heldParameters.release (index);
 }
 
 void AudioProcessorBase::applyParameter (int index, float value)
@@ -681,8 +673,7 @@ void AudioProcessorBase::loadProgram (int program, bool notifyHost)
         storeParametersToProgram();
 
     parameterUpdates.discard();
-    heldIndices.fill (false);
-    heldCount = 0;
+    heldParameters.clear();
     currentProgram = program;
 
     for (int index = 0; index < parameterCount; ++index)

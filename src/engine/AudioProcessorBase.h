@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Document.h"
+#include "engine/HeldParameters.h"
 #include "engine/MillisecondClock.h"
 #include "engine/ParameterUpdate.h"
 #include "graph/AudioNode.h"
@@ -152,8 +153,7 @@ private:
     // Host changes held back by an editor change or a program load, looked at again at every
     // drain until their hold has passed; kept here rather than re-queued, so none is lost to a
     // full ring.
-    std::array<bool, paramCount> heldIndices{};
-    int heldCount = 0;
+    HeldParameters<paramCount> heldParameters;
     juce::SpinLock updatePushLock;
     juce::SpinLock learnLock;
     EditorParameterQueue* editorQueue = nullptr;
