@@ -22,6 +22,24 @@ void GaincarverModulation::process (int count)
     process (count, input->channel[0], input->channel[1], output->channel[0], output->channel[1]);
 }
 
+namespace
+{
+
+// out = in x gain, one channel; in place when out is in.
+void applyGain (const float* gain, const float* in, float* out, int count)
+{
+    if (out == in)
+    {
+        for (int n = 0; n < count; ++n)
+            out[n] = out[n] * gain[n];
+        return;
+    }
+    for (int n = 0; n < count; ++n)
+        out[n] = in[n] * gain[n];
+}
+
+} // namespace
+
 void GaincarverModulation::process (int count, const float* inLeft, const float* inRight,
                                     float* outLeft, float* outRight)
 {
@@ -33,30 +51,31 @@ void GaincarverModulation::process (int count, const float* inLeft, const float*
     }
 
     const float* d = depth->channel[0];
-
+    float gain[512];
     if (depth->perSample)
     {
         for (int n = 0; n < count; ++n)
-        {
-            const float gain = 1.0f + (0.5f * s[n] - 0.5f) * d[n];
-            const float left = inLeft[n] * gain;
-            const float right = inRight[n] * gain;
-            outLeft[n] = left;
-            outRight[n] = right;
-        }
+            gain[n] = 1.0f + (0.5f * s[n] - 0.5f) * d[n];
     }
     else
     {
         const float h = 0.5f * d[0];
         const float k = 1.0f - h;
         for (int n = 0; n < count; ++n)
-        {
-            const float gain = s[n] * h + k;
-            const float left = inLeft[n] * gain;
-            const float right = inRight[n] * gain;
-            outLeft[n] = left;
-            outRight[n] = right;
-        }
+            gain[n] = s[n] * h + k;
+    }
+
+    // A mono input feeds both channels from the left one: the right channel goes first then,
+    // before the left output overwrites it.
+    if (outLeft == inRight)
+    {
+        applyGain (gain, inRight, outRight, count);
+        applyGain (gain, inLeft, outLeft, count);
+    }
+    else
+    {
+        applyGain (gain, inLeft, outLeft, count);
+        applyGain (gain, inRight, outRight, count);
     }
 }
 

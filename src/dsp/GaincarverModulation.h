@@ -20,8 +20,8 @@ public:
 
     // From the input port into the output port.
     void process (int count);
-    // The same from and into the given channels, which may be the same memory (each sample is
-    // read before it is written).
+    // The same from and into the given channels (count at most 512): an output may be its own
+    // channel's input, and the left output may be the right input too (a mono input).
     void process (int count, const float* inLeft, const float* inRight, float* outLeft,
                   float* outRight);
 

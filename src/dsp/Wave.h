@@ -45,6 +45,8 @@ public:
     void renderMipChain();
 
     bool isDirty() const { return dirty; }
+    // Whether update() has anything to do: most blocks it has not.
+    bool needsUpdate() const { return dirty || stage != stageIdle; }
     int getStage() const { return stage; }
     int getPointCount() const { return pointCount; }
 

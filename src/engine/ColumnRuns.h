@@ -24,7 +24,8 @@ struct ColumnRuns
 
     // The walk's inputs and its result.
     int samples = 0;
-    double step = 0.0;
+    float rate = 0.0f;
+    double sampleRate = 0.0;
     double startPosition = 0.0;
     int startLastColumn = -1;
     double endPosition = 0.0;

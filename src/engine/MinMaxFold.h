@@ -17,7 +17,14 @@ namespace qn
 // runs go sample by sample as juce::Range does.
 struct MinMaxFold
 {
-    static juce::Range<float> of (const float* x, int count) noexcept
+    // What juce::Range's start and end would hold.
+    struct Extremes
+    {
+        float start;
+        float end;
+    };
+
+    static Extremes of (const float* x, int count) noexcept
     {
 #if defined(__SSE2__)
         if (count >= 8)
@@ -34,16 +41,40 @@ struct MinMaxFold
             float l[4], h[4];
             _mm_storeu_ps (l, low);
             _mm_storeu_ps (h, high);
-            juce::Range<float> result (juce::jmin (l[0], l[1], l[2], l[3]),
-                                       juce::jmax (h[0], h[1], h[2], h[3]));
+            // jmin (l0, l1, l2, l3) and jmax (h0, h1, h2, h3) into a Range, whose constructor
+            // takes the larger of its ends as the end; each tail sample as getUnionWith.
+            float start = lesser (l[0], lesser (lesser (l[1], l[2]), l[3]));
+            float end = greater (start, greater (h[0], greater (greater (h[1], h[2]), h[3])));
             for (int i = 4 * blocks; i < count; ++i)
-                result = result.getUnionWith (x[i]);
-            return result;
+            {
+                start = lesser (x[i], start);
+                end = greater (start, greater (x[i], end));
+            }
+            return {start, end};
         }
-        return juce::Range<float>::findMinAndMax (x, count);
+        // Range::findMinAndMax, sample by sample.
+        Extremes result{x[0], x[0]};
+        for (int i = 1; i < count; ++i)
+        {
+            result.end = greater (result.end, x[i]);
+            result.start = lesser (result.start, x[i]);
+        }
+        return result;
 #else
-        return juce::FloatVectorOperations::findMinAndMax (x, count);
+        const auto range = juce::FloatVectorOperations::findMinAndMax (x, count);
+        return {range.getStart(), range.getEnd()};
 #endif
+    }
+
+    // juce::jmin (a, b) and juce::jmax (a, b), which SSE's scalar min and max compute without a
+    // branch.
+    static float lesser (float a, float b) noexcept
+    {
+        return b < a ? b : a;
+    }
+    static float greater (float a, float b) noexcept
+    {
+        return a < b ? b : a;
     }
 };
 

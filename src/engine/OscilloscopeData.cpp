@@ -143,8 +143,8 @@ void OscilloscopeData::foldRun (const ColumnRuns::Run& run, const float* x)
     if (i < run.end)
     {
         const auto range = MinMaxFold::of (x + i, run.end - i);
-        pendingMin = std::min (pendingMin, range.getStart());
-        pendingMax = std::max (pendingMax, range.getEnd());
+        pendingMin = std::min (pendingMin, range.start);
+        pendingMax = std::max (pendingMax, range.end);
     }
 }
 
@@ -158,7 +158,8 @@ bool OscilloscopeData::planRuns (ColumnRuns& runs, int count) const
         return false;
 
     runs.samples = count;
-    runs.step = d;
+    runs.rate = rate;
+    runs.sampleRate = owner.math->sampleRate;
     runs.startPosition = position;
     runs.startLastColumn = lastColumn;
     runs.runCount = 0;
@@ -174,8 +175,10 @@ bool OscilloscopeData::planRuns (ColumnRuns& runs, int count) const
 
 bool OscilloscopeData::canReplay (const ColumnRuns& runs, int count) const
 {
-    return runs.valid && runs.samples == count && capturesAtRate() && step() == runs.step &&
-           position == runs.startPosition && lastColumn == runs.startLastColumn;
+    // The runs depend on the step, which depends on the rate and the sample rate alone.
+    return runs.valid && runs.samples == count && capturesAtRate() && rate == runs.rate &&
+           owner.math->sampleRate == runs.sampleRate && position == runs.startPosition &&
+           lastColumn == runs.startLastColumn;
 }
 
 void OscilloscopeData::replayPair (const ColumnRuns& runs, OscilloscopeData& a,

@@ -39,9 +39,9 @@ TEST (MinMaxFold, GivesJuceExtremesBitForBit)
                 const float* x = samples.data() + offset;
                 const auto expected = juce::FloatVectorOperations::findMinAndMax (x, count);
                 const auto actual = qn::MinMaxFold::of (x, count);
-                ASSERT_TRUE (sameBits (actual.getStart(), expected.getStart()))
+                ASSERT_TRUE (sameBits (actual.start, expected.getStart()))
                     << "trial " << trial << " offset " << offset << " count " << count;
-                ASSERT_TRUE (sameBits (actual.getEnd(), expected.getEnd()))
+                ASSERT_TRUE (sameBits (actual.end, expected.getEnd()))
                     << "trial " << trial << " offset " << offset << " count " << count;
             }
     }
