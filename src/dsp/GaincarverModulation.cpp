@@ -25,17 +25,30 @@ void GaincarverModulation::process (int count)
 namespace
 {
 
-// out = in x gain, one channel; in place when out is in.
-void applyGain (const float* gain, const float* in, float* out, int count)
+// Both channels times the gain of each sample; a span that the host's buffer holds is shaped
+// in place, which the compiler vectorises only when it sees one pointer per channel.
+template <typename Gain>
+void applyGain (int count, const float* inLeft, const float* inRight, float* outLeft,
+                float* outRight, Gain gainAt)
 {
-    if (out == in)
+    if (outLeft == inLeft && outRight == inRight)
     {
         for (int n = 0; n < count; ++n)
-            out[n] = out[n] * gain[n];
+        {
+            const float gain = gainAt (n);
+            outLeft[n] = outLeft[n] * gain;
+            outRight[n] = outRight[n] * gain;
+        }
         return;
     }
     for (int n = 0; n < count; ++n)
-        out[n] = in[n] * gain[n];
+    {
+        const float gain = gainAt (n);
+        const float left = inLeft[n] * gain;
+        const float right = inRight[n] * gain;
+        outLeft[n] = left;
+        outRight[n] = right;
+    }
 }
 
 } // namespace
@@ -51,31 +64,17 @@ void GaincarverModulation::process (int count, const float* inLeft, const float*
     }
 
     const float* d = depth->channel[0];
-    float gain[512];
     if (depth->perSample)
     {
-        for (int n = 0; n < count; ++n)
-            gain[n] = 1.0f + (0.5f * s[n] - 0.5f) * d[n];
+        applyGain (count, inLeft, inRight, outLeft, outRight,
+                   [s, d] (int n) { return 1.0f + (0.5f * s[n] - 0.5f) * d[n]; });
     }
     else
     {
         const float h = 0.5f * d[0];
         const float k = 1.0f - h;
-        for (int n = 0; n < count; ++n)
-            gain[n] = s[n] * h + k;
-    }
-
-    // A mono input feeds both channels from the left one: the right channel goes first then,
-    // before the left output overwrites it.
-    if (outLeft == inRight)
-    {
-        applyGain (gain, inRight, outRight, count);
-        applyGain (gain, inLeft, outLeft, count);
-    }
-    else
-    {
-        applyGain (gain, inLeft, outLeft, count);
-        applyGain (gain, inRight, outRight, count);
+        applyGain (count, inLeft, inRight, outLeft, outRight,
+                   [s, h, k] (int n) { return s[n] * h + k; });
     }
 }
 

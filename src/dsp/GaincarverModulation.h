@@ -20,8 +20,9 @@ public:
 
     // From the input port into the output port.
     void process (int count);
-    // The same from and into the given channels (count at most 512): an output may be its own
-    // channel's input, and the left output may be the right input too (a mono input).
+    // The same from and into the given channels: an output may be its own channel's input,
+    // and the left output may be the right input too (a mono input); each sample is read
+    // before it is written.
     void process (int count, const float* inLeft, const float* inRight, float* outLeft,
                   float* outRight);
 

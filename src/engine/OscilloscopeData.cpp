@@ -2,7 +2,6 @@
 
 #include "engine/AudioProcessorBase.h"
 #include "engine/AudioProcessorMixin.h"
-#include "engine/MinMaxFold.h"
 #include "messaging/EventIds.h"
 
 #include <algorithm>
@@ -131,21 +130,29 @@ void OscilloscopeData::walkRuns (double d, int count, double& where, int& last, 
     }
 }
 
+void OscilloscopeData::enterRun (const ColumnRuns::Run& run, const float* x)
+{
+    store (run.column, pendingMin, pendingMax);
+    markChanged (run.column, run.column);
+    pendingMin = pendingMax = x[run.begin];
+}
+
+void OscilloscopeData::takeExtremes (MinMaxFold::Extremes range)
+{
+    pendingMin = std::min (pendingMin, range.start);
+    pendingMax = std::max (pendingMax, range.end);
+}
+
 void OscilloscopeData::foldRun (const ColumnRuns::Run& run, const float* x)
 {
     int i = run.begin;
     if (run.enters)
     {
-        store (run.column, pendingMin, pendingMax);
-        markChanged (run.column, run.column);
-        pendingMin = pendingMax = x[i++];
+        enterRun (run, x);
+        ++i;
     }
     if (i < run.end)
-    {
-        const auto range = MinMaxFold::of (x + i, run.end - i);
-        pendingMin = std::min (pendingMin, range.start);
-        pendingMax = std::max (pendingMax, range.end);
-    }
+        takeExtremes (MinMaxFold::of (x + i, run.end - i));
 }
 
 bool OscilloscopeData::planRuns (ColumnRuns& runs, int count) const
@@ -187,8 +194,21 @@ void OscilloscopeData::replayPair (const ColumnRuns& runs, OscilloscopeData& a,
 {
     for (int r = 0; r < runs.runCount; ++r)
     {
-        a.foldRun (runs.runs[r], samplesA);
-        b.foldRun (runs.runs[r], samplesB);
+        const auto& run = runs.runs[r];
+        int i = run.begin;
+        if (run.enters)
+        {
+            a.enterRun (run, samplesA);
+            b.enterRun (run, samplesB);
+            ++i;
+        }
+        if (i < run.end)
+        {
+            MinMaxFold::Extremes forA, forB;
+            MinMaxFold::ofPair (samplesA + i, samplesB + i, run.end - i, forA, forB);
+            a.takeExtremes (forA);
+            b.takeExtremes (forB);
+        }
     }
     for (auto* record : {&a, &b})
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ColumnRuns.h"
+#include "engine/MinMaxFold.h"
 #include "graph/AudioNode.h"
 
 #include <atomic>
@@ -78,6 +79,9 @@ private:
     template <typename OnRun>
     void walkRuns (double d, int count, double& where, int& last, OnRun onRun) const;
     void foldRun (const ColumnRuns::Run& run, const float* x);
+    // The two halves of a run's fold: entering its column, and taking the rest's extremes.
+    void enterRun (const ColumnRuns::Run& run, const float* x);
+    void takeExtremes (MinMaxFold::Extremes range);
     // Writes the reset value into the columns that a clear marked and none has written since.
     void settleClear() const;
 

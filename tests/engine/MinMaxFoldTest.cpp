@@ -1,5 +1,6 @@
-// The capture's min/max fold against JUCE's findMinAndMax, bit for bit: runs of every length up
-// to 40 at every offset, with NaNs, infinities and zeros of both signs among ordinary samples.
+// The capture's min/max fold against JUCE's findMinAndMax, bit for bit, alone and in pairs: runs
+// of every length up to 40 at every offset, with NaNs, infinities and zeros of both signs among
+// ordinary samples.
 #include "engine/MinMaxFold.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -43,6 +44,17 @@ TEST (MinMaxFold, GivesJuceExtremesBitForBit)
                     << "trial " << trial << " offset " << offset << " count " << count;
                 ASSERT_TRUE (sameBits (actual.end, expected.getEnd()))
                     << "trial " << trial << " offset " << offset << " count " << count;
+
+                // A pair of runs: each as on its own.
+                const float* y = samples.data() + 20 + offset;
+                const auto expectedY = juce::FloatVectorOperations::findMinAndMax (y, count);
+                qn::MinMaxFold::Extremes forX{}, forY{};
+                qn::MinMaxFold::ofPair (x, y, count, forX, forY);
+                ASSERT_TRUE (sameBits (forX.start, expected.getStart()) &&
+                             sameBits (forX.end, expected.getEnd()) &&
+                             sameBits (forY.start, expectedY.getStart()) &&
+                             sameBits (forY.end, expectedY.getEnd()))
+                    << "pair: trial " << trial << " offset " << offset << " count " << count;
             }
     }
 }
