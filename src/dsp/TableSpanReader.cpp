@@ -33,7 +33,8 @@ void readRoundedScalar (const float* table, int size, double start, double incre
 
 #if TW_HAS_AVX2_SPAN_READ
 // Eight samples at a time: the same multiplications, additions and rounding in IEEE double
-// lanes (no contraction), then one gather.
+// lanes (no contraction), then eight plain loads, which measured faster than a gather on the
+// large table.
 __attribute__ ((target ("avx2"))) void readRoundedAvx2 (const float* table, int size, double start,
                                                         double increment, int count, float* out)
 {
@@ -56,7 +57,10 @@ __attribute__ ((target ("avx2"))) void readRoundedAvx2 (const float* table, int 
             _mm256_sub_pd (_mm256_add_pd (_mm256_mul_pd (pHigh, n), magic), magic);
         const __m256i index = _mm256_and_si256 (
             _mm256_set_m128i (_mm256_cvttpd_epi32 (rHigh), _mm256_cvttpd_epi32 (rLow)), mask);
-        _mm256_storeu_ps (out + i, _mm256_i32gather_ps (table, index, 4));
+        alignas (32) int lanes[8];
+        _mm256_store_si256 ((__m256i*) lanes, index);
+        for (int lane = 0; lane < 8; ++lane)
+            out[i + lane] = table[lanes[lane]];
         low = _mm256_add_pd (low, eight);
         high = _mm256_add_pd (high, eight);
     }
