@@ -1,8 +1,10 @@
-// The two ways of giving the oscillator its cubic values that keep every value identical: read
-// from the one cubic table that the wave in use keeps (the product's way), or evaluate the
-// Catmull-Rom segment from the mip chain for each sample, in the table's own double arithmetic
-// rounded once to float. Both read a span of 512 samples as the oscillator's mode 2 does; the
-// evaluation is checked against the table before anything is timed.
+// The ways of giving the oscillator its cubic values that keep every value identical: read from
+// the one cubic table that the wave in use keeps (the product's way, scalar and as the
+// oscillator's span reader does it), evaluate the Catmull-Rom segment from the mip chain for
+// each sample in the table's own double arithmetic rounded once to float, or evaluate it from
+// per-segment coefficients kept in double (a quarter of the table's memory). All read a span of
+// 512 samples as the oscillator's mode 2 does; each is checked against the table before
+// anything is timed.
 #include "dsp/TableSpanReader.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -84,6 +87,45 @@ void evaluateFromMipChain (const float* mipChain, int level, double start, doubl
     }
 }
 
+// Per segment of the mip chain, the Catmull-Rom coefficients a, b, c and d in double, as the
+// cubic table's build computes them.
+struct SegmentCoefficients
+{
+    double a, b, c, d;
+};
+
+void buildCoefficients (const float* mipChain, SegmentCoefficients* out)
+{
+    for (int level = 0; level < WaveArithmetic::levelCount; ++level)
+    {
+        const int size = WaveArithmetic::levelSize (level);
+        const int wrap = size - 1;
+        const float* s = mipChain + WaveArithmetic::levelOffset (level);
+        SegmentCoefficients* o = out + WaveArithmetic::levelOffset (level);
+        for (int j = 0; j < size; ++j)
+        {
+            const double p0 = s[(j - 1) & wrap], p1 = s[j], p2 = s[(j + 1) & wrap],
+                         p3 = s[(j + 2) & wrap];
+            o[j] = {(p3 + 3.0 * (p1 - p2) - p0) * 0.5, p0 + 2.0 * p2 - (p3 + 5.0 * p1) * 0.5,
+                    (p2 - p0) * 0.5, p1};
+        }
+    }
+}
+
+void readCoefficients (const SegmentCoefficients* level, int segments, double start,
+                       double increment, float* out)
+{
+    const int size = 32 * segments;
+    const double n = size;
+    for (int i = 0; i < spanSamples; ++i)
+    {
+        const int position = roundToEven ((start + i * increment) * n) & (size - 1);
+        const auto& k = level[position >> 5];
+        const double e = (position & 31) * 0.03125;
+        out[i] = (float) (k.d + e * (k.c + e * (k.b + k.a * e)));
+    }
+}
+
 // Cycles per second of the curve for each case: a 1/4 note at 120 bpm (level 0), and a 1/8
 // note at 999 bpm (level 2).
 double rateFor (int level)
@@ -114,7 +156,8 @@ enum class Reader
 {
     scalarTable,
     spanReader,
-    evaluation
+    evaluation,
+    coefficients
 };
 
 template <Reader reader>
@@ -126,6 +169,16 @@ void readSpan (benchmark::State& state)
 
     const double increment = rateFor (level) / sampleRate;
     float out[spanSamples];
+    static SegmentCoefficients coefficients[WaveArithmetic::mipChainSize];
+    buildCoefficients (wave.root->ports->waves[0].mipChain.data, coefficients);
+    {
+        float fromTable[spanSamples];
+        readCoefficients (coefficients + WaveArithmetic::levelOffset (level),
+                          WaveArithmetic::levelSize (level), 0.3, increment, out);
+        readTable (wave.root->ports->cubicTable.data, level, 0.3, increment, fromTable);
+        if (std::memcmp (out, fromTable, sizeof (out)) != 0)
+            std::abort();
+    }
     double start = 0.0;
     for (auto _ : state)
     {
@@ -133,6 +186,9 @@ void readSpan (benchmark::State& state)
         if (reader == Reader::evaluation)
             evaluateFromMipChain (wave.root->ports->waves[0].mipChain.data, level, start, increment,
                                   out);
+        else if (reader == Reader::coefficients)
+            readCoefficients (coefficients + WaveArithmetic::levelOffset (level),
+                              WaveArithmetic::levelSize (level), start, increment, out);
         else if (reader == Reader::scalarTable)
             readTable (cubic, level, start, increment, out);
         else
@@ -165,6 +221,12 @@ void evaluateFromMips (benchmark::State& state)
     readSpan<Reader::evaluation> (state);
 }
 BENCHMARK (evaluateFromMips)->Arg (0)->Arg (2);
+
+void readSegmentCoefficients (benchmark::State& state)
+{
+    readSpan<Reader::coefficients> (state);
+}
+BENCHMARK (readSegmentCoefficients)->Arg (0)->Arg (2);
 
 } // namespace
 
