@@ -17,7 +17,6 @@ public:
     // wave depend on its mip chain alone, so a table handed from wave to wave holds exactly
     // what a table of its own would.
     void setCubicTable (CubicTablePort* table);
-    CubicTablePort* getCubicTable() const { return cubicTable; }
 
     // The mip chain, then the cubic table when this renderer holds it.
     void renderTables() override;
