@@ -1,6 +1,7 @@
 // The product's processBlock per stereo sample at 48 kHz in 512-sample blocks, Synced and
 // Retriggered with notes, beside the plain loop out = in x gain over the same buffers (the
-// memory-speed floor); prints how many times the floor each costs.
+// memory-speed floor); prints how many times the floor each costs, from the thread's CPU time
+// so that other processes on a busy machine do not count.
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
 
@@ -10,6 +11,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +77,123 @@ void processBlockRetriggeredWithNotes (benchmark::State& state)
 }
 BENCHMARK (processBlockRetriggeredWithNotes);
 
+// A clock that stands still, so that a hold-off never passes.
+class StoppedClock : public qn::MillisecondClock
+{
+public:
+    juce::uint32 now() const override { return time; }
+    juce::uint32 time = 0;
+};
+
+// Synced, as above, while the host automates four parameters during the hold-off that follows
+// the program load: every block drains the host's changes and keeps them held.
+void processBlockWhileHostChangesAreHeld (benchmark::State& state)
+{
+    qn::AudioProcessor processor;
+    StoppedClock stopped;
+    stopped.time = qn::MillisecondClock::system().now();
+    processor.setMillisecondClock (stopped);
+    vsthost::HostPlayHead playHead (sampleRate, 120.0, 0.0, true);
+    juce::int64 position = 0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+
+    const auto input = makeInput();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    const int automated[] = {qn::paramMix, qn::paramLoopLength, 500, 1500};
+    float value = 0.25f;
+    for (auto _ : state)
+    {
+        value = value == 0.25f ? 0.75f : 0.25f;
+        for (const int index : automated)
+            processor.setParameter (index, value);
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.copyFrom (ch, 0, input, ch, 0, blockSize);
+        processor.processBlock (buffer, midi);
+        playHead.setSamplePosition (position += blockSize);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    state.SetItemsProcessed (state.iterations() * blockSize);
+    processor.setPlayHead (nullptr);
+    processor.setMillisecondClock (qn::MillisecondClock::system());
+}
+BENCHMARK (processBlockWhileHostChangesAreHeld);
+
+// A clock past the hold-off of the program load, so that host changes apply at the next block.
+class LaterClock : public qn::MillisecondClock
+{
+public:
+    juce::uint32 now() const override { return qn::MillisecondClock::system().now() + 10000; }
+};
+
+// The thread's CPU time, so that other processes on a busy machine do not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
+}
+
+// The block at which the host changes "Used Wave", at 44.1 kHz in blocks of range(0) samples:
+// the change is drained at the block's start and the cubic table is filled for the new wave.
+// Reported as the block's time and its share of the block's duration, beside a block without
+// a change.
+void usedWaveChangeBlock (benchmark::State& state)
+{
+    const int samples = (int) state.range (0);
+    const double rate = 44100.0;
+    qn::AudioProcessor processor;
+    const LaterClock later;
+    processor.setMillisecondClock (later);
+    vsthost::HostPlayHead playHead (rate, 120.0, 0.0, true);
+    juce::int64 position = 0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (rate, samples);
+
+    juce::AudioBuffer<float> buffer (2, samples);
+    juce::MidiBuffer midi;
+    const auto block = [&]
+    {
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+        playHead.setSamplePosition (position += samples);
+    };
+    block();
+
+    double changeSeconds = 0.0, steadySeconds = 0.0;
+    int wave = 0;
+    for (auto _ : state)
+    {
+        wave = (wave + 1) % 2;
+        processor.setParameter (qn::paramUsedWave, (float) wave / 16.0f);
+        auto start = threadSeconds();
+        block();
+        const double change = threadSeconds() - start;
+
+        start = threadSeconds();
+        block();
+        steadySeconds += threadSeconds() - start;
+        changeSeconds += change;
+        state.SetIterationTime (change);
+    }
+
+    const double blockSeconds = samples / rate;
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["change_block_us"] = benchmark::Counter (changeSeconds * 1.0e6, perIteration);
+    state.counters["steady_block_us"] = benchmark::Counter (steadySeconds * 1.0e6, perIteration);
+    state.counters["change_block_share"] =
+        benchmark::Counter (changeSeconds / blockSeconds, perIteration);
+    processor.setPlayHead (nullptr);
+    processor.setMillisecondClock (qn::MillisecondClock::system());
+}
+BENCHMARK (usedWaveChangeBlock)
+    ->Arg (32)
+    ->Arg (64)
+    ->Arg (512)
+    ->UseManualTime()
+    ->Unit (benchmark::kMicrosecond);
+
 // The floor: the same copy in, then each sample of both channels times a per-sample gain.
 void plainGainLoop (benchmark::State& state)
 {
@@ -110,9 +229,10 @@ public:
     {
         ConsoleReporter::ReportRuns (runs);
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 &&
+                run.benchmark_name().rfind ("usedWaveChangeBlock", 0) != 0)
                 nsPerSample[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / blockSize *
+                    run.GetAdjustedCPUTime() / blockSize *
                     (run.time_unit == benchmark::kNanosecond ? 1.0 : 1.0e3);
     }
 

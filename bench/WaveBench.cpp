@@ -22,7 +22,7 @@ using qn::wavePointSlots;
 constexpr double blockSeconds = 512.0 / 44100.0;
 
 // The processing tree with the 16 factory waves in its wave records and a cubic renderer for
-// each.
+// each; wave 1 is the wave in use and keeps the cubic table, as in the product.
 struct FactoryWaves
 {
     FactoryWaves()
@@ -43,6 +43,7 @@ struct FactoryWaves
             renderers.push_back (std::make_unique<WaveCubic> (root.get(), true, &record, nullptr));
             renderers.back()->renderNow();
         }
+        renderers[0]->setCubicTable (&root->ports->cubicTable);
     }
 
     std::unique_ptr<qn::AudioNode> root = std::make_unique<qn::AudioNode> (nullptr);
@@ -63,7 +64,7 @@ double secondsSince (double start)
 }
 
 // One wave's first stage (control points and curve) and second stage (mip chain, cubic
-// table, published copy), timed apart.
+// table, published copy), timed apart: the wave in use, which keeps the cubic table.
 void oneWaveStages (benchmark::State& state)
 {
     FactoryWaves waves;

@@ -15,7 +15,13 @@ public:
                           StereoPort* output);
     ~GaincarverModulation() override;
 
+    // From the input port into the output port.
     void process (int count) noexcept;
+    // The same from and into the given channels: an output may be its own channel's input,
+    // and the left output may be the right input too (a mono input); each sample is read
+    // before it is written.
+    void process (int count, const float* inLeft, const float* inRight, float* outLeft,
+                  float* outRight) noexcept;
 
 private:
     StereoPort* const input;

@@ -1,5 +1,6 @@
 #include "dsp/Osc.h"
 
+#include "dsp/TableSpanReader.h"
 #include "graph/AllPorts.h"
 #include "graph/AudioMath.h"
 
@@ -22,6 +23,17 @@ inline int roundToEven (double x)
     return (int) ((x + magic) - magic);
 }
 
+// A span filler from a read of one phase.
+template <typename Read>
+auto samplewise (Read read)
+{
+    return [read] (double start, double increment, int count, float* out)
+    {
+        for (int n = 0; n < count; ++n)
+            out[n] = read (start + n * increment);
+    };
+}
+
 // 2^x through the mantissa table, as a float bit pattern.
 float fastExp2 (const AudioMath& math, float x)
 {
@@ -42,6 +54,7 @@ Osc::Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch,
     , velocityPitchPort (velocityPitch)
     , keyTrackPort (keyTrack)
     , output (out)
+    , cubicPort (&ports->cubicTable)
 {
     setWave (&ports->waves[0]);
 }
@@ -52,7 +65,6 @@ void Osc::setWave (WaveRecord* record) noexcept
 {
     curvePort = &record->curve;
     mipPort = &record->mipChain;
-    cubicPort = &record->cubicTable;
 }
 
 void Osc::setHoldLevel (float level) noexcept
@@ -184,16 +196,17 @@ void Osc::renderLoop (int count, bool oneShot) noexcept
         const float* table = mipData + math->levelOffset[level];
         const int size = math->levelSize[level];
         const double n = size;
-        runSpan (count, increment, oneShot,
-                 [table, size, n] (double p) { return table[(int) (p * n) & (size - 1)]; });
+        runSpan (
+            count, increment, oneShot,
+            samplewise ([table, size, n] (double p) { return table[(int) (p * n) & (size - 1)]; }));
     }
     else if (mode == 1 || mode == 2)
     {
         const float* table = cubicData + math->levelOffset32[level];
         const int size = math->levelSize32[level];
-        const double n = size;
         runSpan (count, increment, oneShot,
-                 [table, size, n] (double p) { return table[roundToEven (p * n) & (size - 1)]; });
+                 [table, size] (double start, double inc, int n, float* out)
+                 { TableSpanReader::readRounded (table, size, start, inc, n, out); });
     }
     else
     {
@@ -214,53 +227,47 @@ void Osc::renderLoop (int count, bool oneShot) noexcept
         const int lowerSize = math->levelSize32[level];
         const int upperSize = math->levelSize32[level + 1];
         runSpan (count, increment, oneShot,
-                 [=] (double p)
-                 {
-                     return w0 * lower[roundToEven (p * lowerSize) & (lowerSize - 1)] +
-                            w1 * upper[roundToEven (p * upperSize) & (upperSize - 1)];
-                 });
+                 samplewise (
+                     [=] (double p)
+                     {
+                         return w0 * lower[roundToEven (p * lowerSize) & (lowerSize - 1)] +
+                                w1 * upper[roundToEven (p * upperSize) & (upperSize - 1)];
+                     }));
     }
 }
 
 // The phase of sample n is taken as phase + n x increment rather than summed sample by sample,
-// so that the samples of a span do not wait on each other.
-template <typename Read>
-void Osc::runSpan (int count, double increment, bool oneShot, Read read) noexcept
+// so that the samples of a span do not wait on each other. Fill writes the values of n samples
+// from a start phase and an increment.
+template <typename Fill>
+void Osc::runSpan (int count, double increment, bool oneShot, Fill fill) noexcept
 {
     float* out = writePos;
     const double start = phase;
-    if (!oneShot)
+
+    // The cycle ends at the first sample after which the phase has reached 63/64. An end that
+    // falls exactly on a sample (a 1/4 note at 120 bpm and 48 kHz) counts as reached however
+    // the rounding of the span's start went, so the host's block size cannot move it.
+    const int end =
+        oneShot ? TableSpanReader::firstReaching (start, increment, count, oneShotEnd - 1.0e-9)
+                : count;
+    if (end == count)
     {
-        for (int n = 0; n < count; ++n)
-            out[n] = read (start + n * increment);
+        fill (start, increment, count, out);
         phase = start + count * increment;
         writePos = out + count;
         return;
     }
 
-    // The cycle ends at the first sample after which the phase has reached 63/64. An end that
-    // falls exactly on a sample (a 1/4 note at 120 bpm and 48 kHz) counts as reached however
-    // the rounding of the span's start went, so the host's block size cannot move it.
-    for (int n = 0; n < count; ++n)
-    {
-        const float value = read (start + n * increment);
-        out[n] = value;
-        const double next = start + (n + 1) * increment;
-        if (next >= oneShotEnd - 1.0e-9)
-        {
-            phase = next;
-            writePos = out + n + 1;
-            const float hold = getHoldLevel();
-            rampRemaining = (int) (math->sampleRateFloat * 0.2f);
-            rampValue = value;
-            rampStep = (hold - rampValue) / (float) rampRemaining;
-            finishOneShot (count - n - 1);
-            finished = true;
-            return;
-        }
-    }
-    phase = start + count * increment;
-    writePos = out + count;
+    fill (start, increment, end + 1, out);
+    phase = start + (end + 1) * increment;
+    writePos = out + end + 1;
+    const float hold = getHoldLevel();
+    rampRemaining = (int) (math->sampleRateFloat * 0.2f);
+    rampValue = out[end];
+    rampStep = (hold - rampValue) / (float) rampRemaining;
+    finishOneShot (count - end - 1);
+    finished = true;
 }
 
 void Osc::finishOneShot (int count) noexcept

@@ -14,12 +14,14 @@ class WaveRecord;
 class Osc : public OscSync
 {
 public:
-    // The table ports start on wave 0's record of the arena.
+    // The curve and mip chain start on wave 0's record of the arena; the cubic table is the
+    // arena's one, which the wave add-on keeps filled for the wave in use.
     Osc (AudioNode* parent, ValuePort* interpolation, ValuePort* velocityPitch, ValuePort* keyTrack,
          BlockPort* output, ValuePort* division, ValuePort* freeRate, ValuePort* mode,
          ValuePort* altMode, ValuePort* pitchOffset, ValuePort* fineTune);
     ~Osc() override;
 
+    // Reads the curve and mip chain of this record.
     void setWave (WaveRecord* record) noexcept;
     void setHoldLevel (float level) noexcept;
 
@@ -45,17 +47,17 @@ public:
 private:
     void prepareRender() noexcept;
     void renderLoop (int count, bool oneShot) noexcept;
-    template <typename Read>
-    void runSpan (int count, double increment, bool oneShot, Read read) noexcept;
+    template <typename Fill>
+    void runSpan (int count, double increment, bool oneShot, Fill fill) noexcept;
     void finishOneShot (int count) noexcept;
 
     PortBase<1, 32768>* curvePort = nullptr;
     PortBase<1, 16380>* mipPort = nullptr;
-    PortBase<1, 524160>* cubicPort = nullptr;
     ValuePort* const interpolationPort;
     ValuePort* const velocityPitchPort;
     ValuePort* const keyTrackPort;
     BlockPort* const output;
+    PortBase<1, 524160>* const cubicPort;
     float* writePos = nullptr;
     float rampValue = 0.0f;
     float rampStep = 0.0f;

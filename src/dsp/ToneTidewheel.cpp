@@ -41,4 +41,11 @@ void ToneTidewheel::render (int count)
     modulation->process (count);
 }
 
+void ToneTidewheel::render (int count, const float* inLeft, const float* inRight, float* outLeft,
+                            float* outRight)
+{
+    osc->render (count);
+    modulation->process (count, inLeft, inRight, outLeft, outRight);
+}
+
 } // namespace qn

@@ -21,6 +21,9 @@ public:
     void noteOn (int note, int velocity, int start, int previousNote) override;
     bool isFinished() override;
     void render (int count) override;
+    // Renders from and into the given channels instead of the arena's audio ports.
+    void render (int count, const float* inLeft, const float* inRight, float* outLeft,
+                 float* outRight);
 
     Osc* getOsc() const { return osc.get(); }
 

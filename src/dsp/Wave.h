@@ -51,6 +51,8 @@ public:
 
     // [audio]
     bool isDirty() const noexcept { return dirty; }
+    // [audio] Whether update() has anything to do: most blocks it has not.
+    bool needsUpdate() const noexcept { return dirty || stage != stageIdle; }
     int getStage() const noexcept { return stage; }
     int getPointCount() const noexcept { return pointCount; }
 

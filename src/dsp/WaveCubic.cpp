@@ -6,7 +6,15 @@ namespace qn
 WaveCubic::WaveCubic (AudioNode* parent, bool isCyclic, WaveRecord* waveRecord, ValuePort* endLevel)
     : Wave (parent, isCyclic, waveRecord, endLevel)
 {
-    record->cubicTable.perSample = true;
+}
+
+void WaveCubic::setCubicTable (CubicTablePort* table)
+{
+    cubicTable = table;
+    if (cubicTable == nullptr)
+        return;
+    cubicTable->perSample = true;
+    renderCubicTable();
 }
 
 void WaveCubic::renderTables()
@@ -17,7 +25,8 @@ void WaveCubic::renderTables()
 
 void WaveCubic::renderCubicTable() noexcept
 {
-    WaveArithmetic::renderCubicTable (record->mipChain.data, record->cubicTable.data);
+    if (cubicTable != nullptr)
+        WaveArithmetic::renderCubicTable (record->mipChain.data, cubicTable->data);
 }
 
 void WaveCubic::evaluateSegment (float* destination, double a, double b, double c,

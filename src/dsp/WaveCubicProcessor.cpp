@@ -1,5 +1,9 @@
 #include "dsp/WaveCubicProcessor.h"
 
+#include "dsp/WaveCubic.h"
+
+#include <algorithm>
+
 namespace qn
 {
 
@@ -11,6 +15,21 @@ WaveCubicProcessor::WaveCubicProcessor (AudioProcessorBase& owner)
 void WaveCubicProcessor::createCubicWaves (int first, int count, bool cyclic)
 {
     createRenderers (first, count, cyclic, true);
+    if (cubicHolder == nullptr)
+        selectCubicWave (std::max (first, 0));
+}
+
+void WaveCubicProcessor::selectCubicWave (int n)
+{
+    auto* wave = dynamic_cast<WaveCubic*> (getWave (n));
+    if (wave == nullptr || wave == cubicHolder)
+        return;
+
+    if (cubicHolder != nullptr)
+        cubicHolder->setCubicTable (nullptr);
+    cubicHolder = wave;
+    cubicWave = n;
+    wave->setCubicTable (&ports->cubicTable);
 }
 
 } // namespace qn

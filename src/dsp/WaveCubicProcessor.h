@@ -6,12 +6,29 @@
 namespace qn
 {
 
+class WaveCubic;
+
+// One cubic table serves the wave in use: its renderer keeps it equal to its mip chain, and
+// selecting another wave fills it from that wave's mip chain.
 class WaveCubicProcessor : public WaveProcessor
 {
 public:
     explicit WaveCubicProcessor (AudioProcessorBase& processor);
 
+    // Creates the renderers; the arena's cubic table goes to wave `first` until a wave is
+    // selected.
     void createCubicWaves (int first, int count, bool cyclic) override;
+
+    // Hands the arena's cubic table to wave n's renderer and fills it from that wave's mip
+    // chain (about a quarter of a millisecond), unless it holds it already. Runs where
+    // parameters are applied, under the processor's callback lock, so never during a render.
+    // [callback lock held]
+    void selectCubicWave (int n);
+    int getCubicWave() const { return cubicWave; }
+
+private:
+    WaveCubic* cubicHolder = nullptr;
+    int cubicWave = -1;
 };
 
 } // namespace qn

@@ -26,7 +26,7 @@ WaveProcessor::~WaveProcessor()
 void WaveProcessor::processBlock (juce::AudioBuffer<float>&)
 {
     for (auto& wave : waves)
-        if (wave != nullptr)
+        if (wave != nullptr && wave->needsUpdate())
             wave->update();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Document.h"
-#include "engine/HeldChangeSet.h"
+#include "engine/HeldParameters.h"
 #include "engine/MidiLearnMap.h"
 #include "engine/MillisecondClock.h"
 #include "engine/ParameterUpdate.h"
@@ -194,7 +194,7 @@ private:
     // Guarded by the callback lock: host changes held back by an editor change or a program
     // load, looked at again at every drain until their hold has passed; kept here rather than
     // re-queued, so none is lost to a full ring.
-    HeldChangeSet heldChanges;
+    HeldParameters<paramCount> heldParameters;
     juce::SpinLock updatePushLock;
     // Guarded by the callback lock.
     EditorParameterQueue* editorQueue = nullptr;

@@ -176,7 +176,7 @@ void AudioProcessorBase::applyNow (int index, float value)
 
 void AudioProcessorBase::drainParameterUpdates()
 {
-    if (parameterUpdates.isEmpty() && heldChanges.isEmpty())
+    if (parameterUpdates.isEmpty() && heldParameters.size() == 0)
         return;
 
     const auto now = clock->now();
@@ -184,15 +184,9 @@ void AudioProcessorBase::drainParameterUpdates()
     { return MillisecondClock::isUntil (now, parameterHoldUntil[i].load(), parameterHoldMs); };
 
     // Host changes held at an earlier drain are looked at again first, in ascending order.
-    for (int index = 0; !heldChanges.isEmpty() && index < parameterCount; ++index)
-    {
-        const auto i = (size_t) index;
-        if (heldChanges.contains (index) && !isHeld (i))
-        {
-            heldChanges.set (index, false);
-            applyParameter (index, parameterValues[i].load());
-        }
-    }
+    heldParameters.releasePassed (
+        [&] (int index) { return isHeld ((size_t) index); },
+        [&] (int index) { applyParameter (index, parameterValues[(size_t) index].load()); });
 
     ParameterUpdate update;
     while (parameterUpdates.pop (update))
@@ -207,7 +201,7 @@ void AudioProcessorBase::drainParameterUpdates()
                 // An editor value overrides a host change that is still held. The table got
                 // the value when it was pushed and may hold a newer one by now, which a later
                 // item of the ring brings to the port.
-                heldChanges.set (update.index, false);
+                heldParameters.release (update.index);
                 applyParameter (update.index, update.value);
                 break;
 
@@ -217,7 +211,7 @@ void AudioProcessorBase::drainParameterUpdates()
 
             case updateFromHost:
                 if (isHeld (i))
-                    heldChanges.set (update.index, true);
+                    heldParameters.hold (update.index);
                 else
                     applyParameter (update.index, parameterValues[i].load());
                 break;

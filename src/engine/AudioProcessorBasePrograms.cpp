@@ -106,7 +106,7 @@ void AudioProcessorBase::loadProgram (int program, bool notifyHost)
         storeParametersToProgram();
 
     parameterUpdates.discard();
-    heldChanges.clear();
+    heldParameters.clear();
     currentProgram = program;
 
     for (int index = 0; index < parameterCount; ++index)

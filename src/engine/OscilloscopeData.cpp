@@ -28,11 +28,37 @@ OscilloscopeData::~OscilloscopeData() = default;
 
 void OscilloscopeData::clear() noexcept
 {
-    std::fill (std::begin (minimum), std::end (minimum), resetValue);
-    std::fill (std::begin (maximum), std::end (maximum), resetValue);
-    markChanged (0, columns - 1);
+    if (++generation == 0)
+    {
+        // After 2^32 clears the generations start again, with every column marked.
+        std::fill (std::begin (columnGeneration), std::end (columnGeneration), 0u);
+        generation = 1;
+    }
+    resetPending = true;
     position = 0.0;
     publish();
+}
+
+void OscilloscopeData::settleClear() const noexcept
+{
+    for (int c = 0; c < columns; ++c)
+        if (columnGeneration[c] != generation)
+        {
+            minimum[c] = maximum[c] = resetValue;
+            columnGeneration[c] = generation;
+        }
+}
+
+const float* OscilloscopeData::getMinimum() const noexcept
+{
+    settleClear();
+    return minimum;
+}
+
+const float* OscilloscopeData::getMaximum() const noexcept
+{
+    settleClear();
+    return maximum;
 }
 
 int OscilloscopeData::columnAt (double where) const noexcept
@@ -55,61 +81,157 @@ void OscilloscopeData::setPosition (double phase, float newRate) noexcept
     rate = newRate;
 }
 
+void OscilloscopeData::store (int column, float low, float high) noexcept
+{
+    minimum[column] = low;
+    maximum[column] = high;
+    columnGeneration[column] = generation;
+}
+
 void OscilloscopeData::fill (int from, int to, float low, float high) noexcept
 {
     from = std::max (from, 0);
     to = std::min (to, columns - 1);
     markChanged (from, to);
     for (int c = from; c <= to; ++c)
+        store (c, low, high);
+}
+
+double OscilloscopeData::step() const noexcept
+{
+    const double period = (double) (1.0f / rate);
+    return 1.0 / (period / columns * owner.math->sampleRate);
+}
+
+bool OscilloscopeData::capturesAtRate() const noexcept
+{
+    return rate > 0.0f && std::isfinite (rate);
+}
+
+// Column by column: the samples that fall into one column form one run.
+template <typename OnRun>
+void OscilloscopeData::walkRuns (double d, int count, double& where, int& last,
+                                 OnRun onRun) const noexcept
+{
+    int n = 0;
+    while (n < count)
     {
-        minimum[c] = low;
-        maximum[c] = high;
+        const int c = columnAt (where);
+        const double inColumn = std::ceil ((c + 1 - where) / d);
+        const int run = inColumn >= 1.0 ? (int) std::min (inColumn, (double) (count - n)) : 1;
+        onRun (ColumnRuns::Run{c, c != last, n, n + run});
+        last = c;
+        where += d * run;
+        if (where >= columns)
+        {
+            where = std::fmod (where, (double) columns);
+            last = -1;
+        }
+        n += run;
+    }
+}
+
+void OscilloscopeData::enterRun (const ColumnRuns::Run& run, const float* x) noexcept
+{
+    store (run.column, pendingMin, pendingMax);
+    markChanged (run.column, run.column);
+    pendingMin = pendingMax = x[run.begin];
+}
+
+void OscilloscopeData::takeExtremes (MinMaxFold::Extremes range) noexcept
+{
+    pendingMin = std::min (pendingMin, range.start);
+    pendingMax = std::max (pendingMax, range.end);
+}
+
+void OscilloscopeData::foldRun (const ColumnRuns::Run& run, const float* x) noexcept
+{
+    int i = run.begin;
+    if (run.enters)
+    {
+        enterRun (run, x);
+        ++i;
+    }
+    if (i < run.end)
+        takeExtremes (MinMaxFold::of (x + i, run.end - i));
+}
+
+bool OscilloscopeData::planRuns (ColumnRuns& runs, int count) const noexcept
+{
+    runs.valid = false;
+    if (!capturesAtRate() || count <= 0 || count > ColumnRuns::capacity)
+        return false;
+    const double d = step();
+    if (!(d < 1.0))
+        return false;
+
+    runs.samples = count;
+    runs.rate = rate;
+    runs.sampleRate = owner.math->sampleRate;
+    runs.startPosition = position;
+    runs.startLastColumn = lastColumn;
+    runs.runCount = 0;
+    double where = position;
+    int last = lastColumn;
+    walkRuns (d, count, where, last,
+              [&runs] (const ColumnRuns::Run& run) { runs.runs[runs.runCount++] = run; });
+    runs.endPosition = where;
+    runs.endLastColumn = last;
+    runs.valid = true;
+    return true;
+}
+
+bool OscilloscopeData::canReplay (const ColumnRuns& runs, int count) const noexcept
+{
+    // The runs depend on the step, which depends on the rate and the sample rate alone.
+    return runs.valid && runs.samples == count && capturesAtRate() && rate == runs.rate &&
+           owner.math->sampleRate == runs.sampleRate && position == runs.startPosition &&
+           lastColumn == runs.startLastColumn;
+}
+
+void OscilloscopeData::replayPair (const ColumnRuns& runs, OscilloscopeData& a,
+                                   const float* samplesA, OscilloscopeData& b,
+                                   const float* samplesB) noexcept
+{
+    for (int r = 0; r < runs.runCount; ++r)
+    {
+        const auto& run = runs.runs[r];
+        int i = run.begin;
+        if (run.enters)
+        {
+            a.enterRun (run, samplesA);
+            b.enterRun (run, samplesB);
+            ++i;
+        }
+        if (i < run.end)
+        {
+            MinMaxFold::Extremes forA, forB;
+            MinMaxFold::ofPair (samplesA + i, samplesB + i, run.end - i, forA, forB);
+            a.takeExtremes (forA);
+            b.takeExtremes (forB);
+        }
+    }
+    for (auto* record : {&a, &b})
+    {
+        record->position = runs.endPosition;
+        record->lastColumn = runs.endLastColumn;
+        record->publish();
     }
 }
 
 void OscilloscopeData::capture (const float* x, int count) noexcept
 {
-    if (!(rate > 0.0f && std::isfinite (rate)) || count <= 0)
+    if (!capturesAtRate() || count <= 0)
     {
         publish();
         return;
     }
 
-    const double period = (double) (1.0f / rate);
-    const double d = 1.0 / (period / columns * owner.math->sampleRate);
-
+    const double d = step();
     if (d < 1.0)
     {
-        // Column by column: the samples that fall into one column are folded in one run.
-        int n = 0;
-        while (n < count)
-        {
-            const int c = columnAt (position);
-            const double inColumn = std::ceil ((c + 1 - position) / d);
-            const int run = inColumn >= 1.0 ? (int) std::min (inColumn, (double) (count - n)) : 1;
-            int i = n;
-            if (c != lastColumn)
-            {
-                minimum[c] = pendingMin;
-                maximum[c] = pendingMax;
-                markChanged (c, c);
-                lastColumn = c;
-                pendingMin = pendingMax = x[i++];
-            }
-            if (i < n + run)
-            {
-                const auto range = juce::FloatVectorOperations::findMinAndMax (x + i, n + run - i);
-                pendingMin = std::min (pendingMin, range.getStart());
-                pendingMax = std::max (pendingMax, range.getEnd());
-            }
-            position += d * run;
-            if (position >= columns)
-            {
-                position = std::fmod (position, (double) columns);
-                lastColumn = -1;
-            }
-            n += run;
-        }
+        walkRuns (d, count, position, lastColumn,
+                  [this, x] (const ColumnRuns::Run& run) { foldRun (run, x); });
     }
     else
     {
@@ -152,12 +274,30 @@ void OscilloscopeData::publish() noexcept
         publicationPending = true;
         return;
     }
-    if (changedFrom <= changedTo)
+    // After a clear, the columns written since the clear before it go back to the reset value.
+    int from = changedFrom, to = changedTo;
+    if (resetPending)
     {
-        const auto n = (size_t) (changedTo - changedFrom + 1);
-        std::copy_n (minimum + changedFrom, n, displayMinimum + changedFrom);
-        std::copy_n (maximum + changedFrom, n, displayMaximum + changedFrom);
+        from = std::min (from, displayWrittenFrom);
+        to = std::max (to, displayWrittenTo);
     }
+    for (int c = from; c <= to; ++c)
+    {
+        const bool written = columnGeneration[c] == generation;
+        displayMinimum[c] = written ? minimum[c] : resetValue;
+        displayMaximum[c] = written ? maximum[c] : resetValue;
+    }
+    if (resetPending)
+    {
+        displayWrittenFrom = changedFrom;
+        displayWrittenTo = changedTo;
+    }
+    else
+    {
+        displayWrittenFrom = std::min (displayWrittenFrom, changedFrom);
+        displayWrittenTo = std::max (displayWrittenTo, changedTo);
+    }
+    resetPending = false;
     changedFrom = columns;
     changedTo = -1;
     displayPosition = position;

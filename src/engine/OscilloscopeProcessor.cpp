@@ -62,13 +62,23 @@ bool OscilloscopeProcessor::captures() const
 
 void OscilloscopeProcessor::captureStereo (OscilloscopeData& left, OscilloscopeData& right,
                                            const juce::AudioBuffer<float>& buffer, bool stereo,
-                                           int offset, int count)
+                                           int offset, int count, bool plan)
 {
     if (buffer.getNumChannels() < 1 || count <= 0)
         return;
-    left.capture (buffer.getReadPointer (0, offset), count);
     const int rightChannel = stereo && buffer.getNumChannels() > 1 ? 1 : 0;
-    right.capture (buffer.getReadPointer (rightChannel, offset), count);
+    const float* leftSamples = buffer.getReadPointer (0, offset);
+    const float* rightSamples = buffer.getReadPointer (rightChannel, offset);
+
+    if (plan)
+        left.planRuns (spanRuns, count);
+    if (left.canReplay (spanRuns, count) && right.canReplay (spanRuns, count))
+    {
+        OscilloscopeData::replayPair (spanRuns, left, leftSamples, right, rightSamples);
+        return;
+    }
+    left.capture (leftSamples, count);
+    right.capture (rightSamples, count);
 }
 
 void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int offset, int count)
@@ -87,7 +97,7 @@ void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int off
     for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
         record->setPosition (phase, (float) rate);
     captureStereo (*inputLeft, *inputRight, buffer, processor->getTotalNumInputChannels() > 1,
-                   offset, count);
+                   offset, count, true);
 }
 
 void OscilloscopeProcessor::postRender (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&,
@@ -95,7 +105,7 @@ void OscilloscopeProcessor::postRender (juce::AudioBuffer<float>& buffer, juce::
 {
     if (captures())
         captureStereo (*outputLeft, *outputRight, buffer,
-                       processor->getTotalNumOutputChannels() > 1, offset, count);
+                       processor->getTotalNumOutputChannels() > 1, offset, count, false);
     postAction (evScopeBlock);
 }
 

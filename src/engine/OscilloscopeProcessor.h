@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/AudioProcessorMixin.h"
+#include "engine/ColumnRuns.h"
 
 #include <atomic>
 #include <memory>
@@ -37,8 +38,11 @@ public:
 
 private:
     bool captures() const;
+    // Captures a channel pair; along the span's column runs when both records accept them,
+    // planning them first when asked.
     void captureStereo (OscilloscopeData& left, OscilloscopeData& right,
-                        const juce::AudioBuffer<float>& buffer, bool stereo, int offset, int count);
+                        const juce::AudioBuffer<float>& buffer, bool stereo, int offset, int count,
+                        bool plan);
 
     ValuePort* const zoomPort;
     Osc* source = nullptr;
@@ -47,6 +51,9 @@ private:
     std::unique_ptr<OscilloscopeData> outputLeft;
     std::unique_ptr<OscilloscopeData> outputRight;
     std::atomic<bool> frozen{false};
+    // The column runs of the span being rendered, planned for the input pair and replayed for
+    // the output pair.
+    ColumnRuns spanRuns;
 };
 
 } // namespace qn

@@ -6,7 +6,7 @@
 namespace qn
 {
 
-// One wave's ports: its 40 point slots and its three sample tables.
+// One wave's ports: its 40 point slots, its curve and its mip chain.
 class WaveRecord
 {
 public:
@@ -24,8 +24,6 @@ public:
     Port<1, 32768, 0> curve;
     // The 8192-value table followed by its 11 halved copies, 8192 down to 4 values.
     Port<1, 16380, 0> mipChain;
-    // 32 values per value of the mip chain, level by level.
-    Port<1, 524160, 0> cubicTable;
 };
 
 // Every member keeps its address for the life of the processor, so nodes and the parameter
@@ -42,6 +40,9 @@ public:
     Port<2, spanLength, 0> audioOut;
     Port<1, 1, 0> spare;
     WaveRecord waves[waveCount];
+    // 32 values per value of the mip chain, level by level, of the one wave the oscillator
+    // reads: only that wave's values are ever read, so only they are kept.
+    Port<1, 524160, 0> cubicTable;
     Port<1, 1, 5> interpolation;
     Port<1, 1, 4> loopLength;
     Port<1, 1, 18> syncDivision;

@@ -14,19 +14,34 @@ bool isUsable (double v)
 {
     return std::isfinite (v) && v > 0.0;
 }
+
+struct Exp2MantissaTable
+{
+    Exp2MantissaTable()
+    {
+        float x = 1.0f / 131072.0f;
+        for (auto& mantissa : values)
+        {
+            const float p = (float) std::exp2 ((double) x);
+            const float v = (p - 1.0f) * 8388608.0f;
+            mantissa = v < 8388608.0f ? (std::int32_t) v : 8388607;
+            x += 1.0f / 65536.0f;
+        }
+    }
+
+    std::int32_t values[AudioMath::exp2MantissaSize];
+};
+
+const Exp2MantissaTable& exp2MantissaTable()
+{
+    static const Exp2MantissaTable table;
+    return table;
+}
 } // namespace
 
 AudioMath::AudioMath()
+    : exp2Mantissa (exp2MantissaTable().values)
 {
-    float x = 1.0f / 131072.0f;
-    for (auto& mantissa : exp2Mantissa)
-    {
-        const float p = (float) std::exp2 ((double) x);
-        const float v = (p - 1.0f) * 8388608.0f;
-        mantissa = v < 8388608.0f ? (std::int32_t) v : 8388607;
-        x += 1.0f / 65536.0f;
-    }
-
     float a = 0.0f;
     for (auto& entry : pow2Fine)
     {

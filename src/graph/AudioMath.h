@@ -12,6 +12,7 @@ class AudioMath
 {
 public:
     static constexpr int numLevels = 12;
+    static constexpr int exp2MantissaSize = 65536;
 
     AudioMath();
     AudioMath (const AudioMath&) = delete;
@@ -33,8 +34,9 @@ public:
     double getPpqPosition() const noexcept { return ppqPosition; }
     double getSeconds() const noexcept { return seconds; }
 
-    // Mantissa bits of 2^x for x = (2i + 1) / 131072.
-    std::int32_t exp2Mantissa[65536];
+    // Mantissa bits of 2^x for x = (2i + 1) / 131072. The table is the same for every
+    // processor, so one copy serves the whole process.
+    const std::int32_t (&exp2Mantissa)[exp2MantissaSize];
     float pow2Fine[512];
     float pow2Finer[512];
     float sampleRateFloat;

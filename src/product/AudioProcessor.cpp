@@ -22,6 +22,7 @@ AudioProcessor::AudioProcessor()
     auto waveAddOn = std::make_unique<WaveCubicProcessor> (*this);
     auto* waves = waveAddOn.get();
     setWaveMixin (std::move (waveAddOn));
+    cubicWaves = waves;
     waves->setWavePointPorts (wavePointPorts.data());
     waves->createCubicWaves (0, waveCount, true);
 
@@ -112,6 +113,7 @@ void AudioProcessor::selectWave (int n)
 {
     n = juce::jlimit (0, waveCount - 1, n);
     selectedWave = n;
+    cubicWaves->selectCubicWave (n);
     auto* osc = voice->getOsc();
     osc->setWave (&ports->waves[n]);
     osc->setHoldLevel (waveHoldLevels[(size_t) n]);
@@ -121,6 +123,24 @@ void AudioProcessor::renderVoice (ToneBase* toRender, juce::AudioBuffer<float>& 
                                   int count)
 {
     const int channels = buffer.getNumChannels();
+    auto& mix = ports->mix;
+    if (toRender == voice.get() && channels > 0 && count > 0)
+    {
+        // The voice reads the host's input and writes its output in place: the same samples
+        // as through the arena's audio ports, without the copies.
+        const int right = channels > 1 && getTotalNumInputChannels() > 1 ? 1 : 0;
+        const float* inLeft = buffer.getReadPointer (0, offset);
+        const float* inRight = buffer.getReadPointer (right, offset);
+        mix.smoothed.data[0] = mix.control.getValue();
+        mix.smoothed.perSample = false;
+        mixSmoother->process (count);
+        float* outRight = channels > 1 && getTotalNumOutputChannels() > 1
+                              ? buffer.getWritePointer (1, offset)
+                              : ports->audioOut.channel[1];
+        voice->render (count, inLeft, inRight, buffer.getWritePointer (0, offset), outRight);
+        return;
+    }
+
     auto& in = ports->audioIn;
     if (channels > 0)
     {
@@ -134,7 +154,6 @@ void AudioProcessor::renderVoice (ToneBase* toRender, juce::AudioBuffer<float>& 
         juce::FloatVectorOperations::clear (in.data, 2 * spanLength);
     }
 
-    auto& mix = ports->mix;
     mix.smoothed.data[0] = mix.control.getValue();
     mix.smoothed.perSample = false;
     mixSmoother->process (count);

@@ -14,6 +14,7 @@ namespace qn
 class ButtonStates;
 class ParameterSmoother;
 class ToneTidewheel;
+class WaveCubicProcessor;
 
 // "Loop Length" steps 0..3 give these sync-division steps; any other step gives 6.
 constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
@@ -39,7 +40,8 @@ public:
     void renderVoice (ToneBase* voice, juce::AudioBuffer<float>& buffer, int offset,
                       int count) override;
 
-    // [callback lock held] Points the voice's oscillator at wave n (0..15) and its hold level.
+    // [callback lock held] Points the voice's oscillator at wave n (0..15) and its hold level,
+    // and has the wave add-on fill the cubic table with that wave's values.
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 
@@ -71,6 +73,8 @@ private:
     ValuePort* oscilloscopeZoomPort = nullptr;
     ValuePort* mixPort = nullptr;
     std::array<WavePointPorts, waveCount> wavePointPorts{};
+    // The wave add-on, owned by the base.
+    WaveCubicProcessor* cubicWaves = nullptr;
     std::unique_ptr<ParameterSmoother> mixSmoother;
     std::unique_ptr<ToneTidewheel> voice;
     // Outlives every editor, so toggle buttons look the same when the editor reopens.

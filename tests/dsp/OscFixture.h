@@ -1,5 +1,5 @@
 // A root node with one oscillator wired to the arena's ports as the product's voice wires it,
-// and wave 0's tables filled so that every value is its own index.
+// and wave 0's mip chain and the cubic table filled so that every value is its own index.
 #pragma once
 
 #include "dsp/Osc.h"
@@ -31,7 +31,7 @@ protected:
         for (int i = 0; i < 16380; ++i)
             wave.mipChain.data[i] = (float) i;
         for (int i = 0; i < 524160; ++i)
-            wave.cubicTable.data[i] = (float) i;
+            p.cubicTable.data[i] = (float) i;
         root.math->setSampleRate (44100.0);
     }
 
@@ -45,7 +45,8 @@ protected:
         auto& wave = ports().waves[0];
         std::fill (std::begin (wave.curve.data), std::end (wave.curve.data), v);
         std::fill (std::begin (wave.mipChain.data), std::end (wave.mipChain.data), v);
-        std::fill (std::begin (wave.cubicTable.data), std::end (wave.cubicTable.data), v);
+        auto& cubic = ports().cubicTable;
+        std::fill (std::begin (cubic.data), std::end (cubic.data), v);
     }
 
     qn::AudioNode root{nullptr};

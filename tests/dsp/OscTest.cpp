@@ -234,9 +234,12 @@ TEST_F (OscFixture, EmptyWaveGivesZeroWhileThePhaseRuns)
 
 TEST_F (OscFixture, SetWavePointsTheReadsAtAnotherRecord)
 {
+    // Wave 0 is empty and wave 5 is not: the render follows wave 5's curve into the cubic
+    // table, which holds the values of the wave in use.
+    ports().waves[0].curve.perSample = false;
     auto& other = ports().waves[5];
     other.curve.perSample = true;
-    std::fill (std::begin (other.cubicTable.data), std::end (other.cubicTable.data), -0.75f);
+    std::fill (std::begin (ports().cubicTable.data), std::end (ports().cubicTable.data), -0.75f);
     osc->setWave (&other);
     osc->render (32);
     for (int n = 0; n < 32; ++n)

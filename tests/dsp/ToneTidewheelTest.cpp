@@ -100,7 +100,7 @@ TEST (ToneTidewheel, WiresTheOscillatorToTheArenaAndNeverFinishes)
     p.syncDivision.setStep (6);
     auto& wave = p.waves[0];
     wave.curve.perSample = true;
-    std::fill (std::begin (wave.cubicTable.data), std::end (wave.cubicTable.data), -1.0f);
+    std::fill (std::begin (p.cubicTable.data), std::end (p.cubicTable.data), -1.0f);
     p.mix.smoothed.data[0] = 1.0f;
     std::fill (p.audioIn.data, p.audioIn.data + 1024, 0.5f);
     voice.render (128);

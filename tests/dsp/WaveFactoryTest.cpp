@@ -99,6 +99,8 @@ TEST (WaveFactory, EveryFactoryWaveRendersCompletelyAndAsBefore)
         std::fill (record.curve.data, record.curve.data + WaveArithmetic::curveSize, NAN);
 
         WaveCubic renderer (root.get(), true, &record, nullptr);
+        auto& cubicTable = root->ports->cubicTable;
+        renderer.setCubicTable (&cubicTable);
         renderer.renderNow();
         ASSERT_GE (renderer.getPointCount(), 4);
         EXPECT_TRUE (record.curve.perSample);
@@ -113,12 +115,12 @@ TEST (WaveFactory, EveryFactoryWaveRendersCompletelyAndAsBefore)
 
         for (int level = 0; level < WaveArithmetic::levelCount; ++level)
             for (int j = 0; j < WaveArithmetic::levelSize (level); ++j)
-                ASSERT_EQ (record.cubicTable.data[32 * (WaveArithmetic::levelOffset (level) + j)],
+                ASSERT_EQ (cubicTable.data[32 * (WaveArithmetic::levelOffset (level) + j)],
                            record.mipChain.data[WaveArithmetic::levelOffset (level) + j]);
 
         const Golden actual{checksum (record.curve.data, WaveArithmetic::curveSize),
                             checksum (record.mipChain.data, WaveArithmetic::mipChainSize),
-                            checksum (record.cubicTable.data, WaveArithmetic::cubicTableSize)};
+                            checksum (cubicTable.data, WaveArithmetic::cubicTableSize)};
         EXPECT_EQ (actual.curve, goldens[wave].curve);
         EXPECT_EQ (actual.mipChain, goldens[wave].mipChain);
         EXPECT_EQ (actual.cubicTable, goldens[wave].cubicTable);

@@ -1,6 +1,7 @@
 // The wave add-on inside a processor: the 1920 wave-point parameters, their tables, the
 // renderers rendered by the end of construction, and re-rendering of changed waves only.
 #include "BinaryData.h"
+#include "dsp/WaveArithmetic.h"
 #include "dsp/WaveCubic.h"
 #include "dsp/WaveCubicProcessor.h"
 #include "engine/AudioProcessorBase.h"
@@ -153,8 +154,9 @@ TEST_F (WaveProcessorTest, FirstBlockPlaysTheRenderedFactoryWaves)
         EXPECT_TRUE (record.curve.perSample);
         const float* table = p.waves->getWaveTable (wave);
         EXPECT_TRUE (std::equal (table, table + 8192, record.mipChain.data)) << wave;
-        EXPECT_EQ (record.cubicTable.data[32 * 100], record.mipChain.data[100]);
     }
+    const auto& used = p.ports->waves[p.waves->getCubicWave()];
+    EXPECT_EQ (p.ports->cubicTable.data[32 * 100], used.mipChain.data[100]);
     // Wave 1 falls from full level at step 4096: its table is not flat.
     const float* table = p.waves->getWaveTable (0);
     EXPECT_GT (*std::max_element (table, table + 8192) - *std::min_element (table, table + 8192),
@@ -187,6 +189,54 @@ TEST_F (WaveProcessorTest, ChangeOfAnyPointParameterRendersOnlyItsWave)
     }
     // Slot 27 of wave 5 is now a point of type 2 at step 0.3 * 8192.
     EXPECT_EQ (p.ports->waves[wave].points[slot].type.getStep(), 2);
+}
+
+// The cubic values of wave n as a table of its own would hold them.
+std::vector<float> cubicValuesOf (const qn::WaveRecord& record)
+{
+    std::vector<float> cubic ((size_t) qn::WaveArithmetic::cubicTableSize);
+    qn::WaveArithmetic::renderCubicTable (record.mipChain.data, cubic.data());
+    return cubic;
+}
+
+TEST_F (WaveProcessorTest, TheCubicTableHoldsTheValuesOfTheWaveInUseOnly)
+{
+    auto& p = *processor;
+    const auto& table = p.ports->cubicTable.data;
+    const auto holds = [&] (int wave)
+    {
+        const auto expected = cubicValuesOf (p.ports->waves[wave]);
+        return std::equal (expected.begin(), expected.end(), table);
+    };
+    EXPECT_EQ (p.waves->getCubicWave(), 0);
+    EXPECT_TRUE (holds (0));
+
+    p.waves->selectCubicWave (5);
+    EXPECT_EQ (p.waves->getCubicWave(), 5);
+    EXPECT_TRUE (holds (5));
+    EXPECT_FALSE (holds (0));
+    for (const int outside : {-1, 16})
+    {
+        p.waves->selectCubicWave (outside);
+        EXPECT_EQ (p.waves->getCubicWave(), 5);
+    }
+
+    // Another wave's rendering leaves the table alone.
+    const std::vector<float> before (std::begin (table), std::end (table));
+    p.setParameterFromEditor (qn::wavePointIndex (0, 1) + 1, 0.5f, false);
+    p.block();
+    p.block();
+    EXPECT_EQ (p.rendered, 1);
+    EXPECT_TRUE (std::equal (before.begin(), before.end(), table));
+
+    // The wave in use: the new values come with its mip chain, in the second stage.
+    p.setParameterFromEditor (qn::wavePointIndex (5, 2) + 1, 0.9f, false);
+    p.block();
+    EXPECT_TRUE (std::equal (before.begin(), before.end(), table));
+    p.block();
+    EXPECT_EQ (p.rendered, 2);
+    EXPECT_TRUE (holds (5));
+    EXPECT_FALSE (std::equal (before.begin(), before.end(), table));
 }
 
 TEST_F (WaveProcessorTest, ChangesToTwoWavesInOneBlockRenderBoth)

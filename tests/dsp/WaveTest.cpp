@@ -65,6 +65,8 @@ protected:
     }
 
     qn::WaveRecord& record() { return root->ports->waves[2]; }
+    // The arena's cubic table, which a cubic renderer fills while its wave is in use.
+    WaveCubic::CubicTablePort& cubicTable() { return root->ports->cubicTable; }
 
     // The tables as a renderer of these points leaves them.
     void expectTablesOf (const std::vector<float>& curve)
@@ -74,7 +76,7 @@ protected:
         WaveArithmetic::renderMipChain (curve.data(), mip.data());
         WaveArithmetic::renderCubicTable (mip.data(), cubic.data());
         EXPECT_TRUE (std::equal (mip.begin(), mip.end(), record().mipChain.data));
-        EXPECT_TRUE (std::equal (cubic.begin(), cubic.end(), record().cubicTable.data));
+        EXPECT_TRUE (std::equal (cubic.begin(), cubic.end(), cubicTable().data));
     }
 
     std::vector<float> curve() const
@@ -89,17 +91,19 @@ protected:
 
 TEST_F (WaveTest, ConstructionMarksTheTablesPerSampleAndStartsDirty)
 {
-    EXPECT_FALSE (record().cubicTable.perSample);
+    EXPECT_FALSE (cubicTable().perSample);
     Wave plain (root.get(), true, &record(), nullptr);
     EXPECT_TRUE (record().curve.perSample);
     EXPECT_TRUE (record().mipChain.perSample);
-    EXPECT_FALSE (record().cubicTable.perSample);
+    EXPECT_FALSE (cubicTable().perSample);
     EXPECT_TRUE (plain.isDirty());
     EXPECT_EQ (plain.getStage(), Wave::stageIdle);
     EXPECT_EQ (plain.getTableSize(), 8192);
 
     WaveCubic cubic (root.get(), true, &record(), nullptr);
-    EXPECT_TRUE (record().cubicTable.perSample);
+    EXPECT_FALSE (cubicTable().perSample);
+    cubic.setCubicTable (&cubicTable());
+    EXPECT_TRUE (cubicTable().perSample);
 }
 
 TEST_F (WaveTest, RendersOverTwoUpdatesAndThenRests)
@@ -107,7 +111,8 @@ TEST_F (WaveTest, RendersOverTwoUpdatesAndThenRests)
     WaveCubic wave (root.get(), true, &record(), nullptr);
     fill (record().curve, NAN);
     fill (record().mipChain, 7.0f);
-    fill (record().cubicTable, 7.0f);
+    wave.setCubicTable (&cubicTable());
+    EXPECT_TRUE (allEqual (cubicTable(), 7.0f));
 
     wave.update();
     EXPECT_EQ (wave.getStage(), Wave::stageCurveReady);
@@ -119,7 +124,7 @@ TEST_F (WaveTest, RendersOverTwoUpdatesAndThenRests)
     EXPECT_EQ (std::count_if (c.begin(), c.end(), [] (float v) { return std::isnan (v); }), 0);
     // Between the stages the tables hold the previous rendering.
     EXPECT_TRUE (allEqual (record().mipChain, 7.0f));
-    EXPECT_TRUE (allEqual (record().cubicTable, 7.0f));
+    EXPECT_TRUE (allEqual (cubicTable(), 7.0f));
     EXPECT_EQ (wave.getTable()[100], 0.0f);
     EXPECT_EQ (rendered.count, 0);
 
@@ -139,6 +144,7 @@ TEST_F (WaveTest, RendersOverTwoUpdatesAndThenRests)
 TEST_F (WaveTest, ChangeBetweenTheStagesGivesASecondRendering)
 {
     WaveCubic wave (root.get(), true, &record(), nullptr);
+    wave.setCubicTable (&cubicTable());
     wave.update();
     setPoint (record(), 7, 4096, 0.0f, 3);
     wave.markDirty();
@@ -161,6 +167,7 @@ TEST_F (WaveTest, BusyTableLockDelaysOnlyTheCopyAndItsEvent)
 {
     juce::SpinLock lock;
     WaveCubic wave (root.get(), true, &record(), nullptr);
+    wave.setCubicTable (&cubicTable());
     wave.setTableLock (&lock);
 
     {
@@ -188,6 +195,7 @@ TEST_F (WaveTest, BusyTableLockDelaysOnlyTheCopyAndItsEvent)
 TEST_F (WaveTest, RenderNowCompletesBothStagesAtOnce)
 {
     WaveCubic wave (root.get(), true, &record(), nullptr);
+    wave.setCubicTable (&cubicTable());
     wave.renderNow();
     EXPECT_EQ (wave.getStage(), Wave::stageIdle);
     EXPECT_FALSE (wave.isDirty());

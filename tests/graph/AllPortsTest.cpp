@@ -59,8 +59,8 @@ TEST_F (Arena, EveryMemberStartsUnsetWithItsStepCount)
         }
         expectNew (wave.curve, 0);
         expectNew (wave.mipChain, 0);
-        expectNew (wave.cubicTable, 0);
     }
+    expectNew (arena->cubicTable, 0);
 }
 
 TEST_F (Arena, WaveTablesHaveTheirSizesAndStartSilent)
@@ -68,14 +68,14 @@ TEST_F (Arena, WaveTablesHaveTheirSizesAndStartSilent)
     const auto& wave = arena->waves[qn::waveCount - 1];
     EXPECT_EQ (sizeof (wave.curve.data) / sizeof (float), 32768u);
     EXPECT_EQ (sizeof (wave.mipChain.data) / sizeof (float), 16380u);
-    EXPECT_EQ (sizeof (wave.cubicTable.data) / sizeof (float), 524160u);
+    EXPECT_EQ (sizeof (arena->cubicTable.data) / sizeof (float), 524160u);
     EXPECT_EQ (sizeof (wave.points) / sizeof (wave.points[0]), 40u);
-    for (float sample : wave.cubicTable.data)
+    for (float sample : arena->cubicTable.data)
         ASSERT_EQ (sample, 0.0f);
 
-    // About 9.2 million sample floats in one block of about 37 MB.
-    EXPECT_GT (sizeof (AllPorts), 9'170'000u * sizeof (float));
-    EXPECT_LT (sizeof (AllPorts), 9'300'000u * sizeof (float));
+    // 16 curves and mip chains and one cubic table: about 1.3 million sample floats, 5.3 MB.
+    EXPECT_GT (sizeof (AllPorts), 1'310'000u * sizeof (float));
+    EXPECT_LT (sizeof (AllPorts), 1'400'000u * sizeof (float));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "product/AudioProcessor.h"
 #include "dsp/Osc.h"
 #include "dsp/ToneTidewheel.h"
+#include "dsp/WaveArithmetic.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductConstants.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -140,7 +143,7 @@ TEST_F (ProductProcessor, ConstructionLeavesTheOscillatorReady)
     EXPECT_TRUE (arena.audioIn.perSample);
     EXPECT_TRUE (arena.audioOut.perSample);
     // The first program load's waves are rendered before any block.
-    const auto& cubic = arena.waves[0].cubicTable.data;
+    const auto& cubic = arena.cubicTable.data;
     EXPECT_TRUE (
         std::any_of (std::begin (cubic), std::end (cubic), [] (float v) { return v != 0.0f; }));
     EXPECT_TRUE (arena.waves[15].curve.perSample);
@@ -191,6 +194,14 @@ TEST_F (ProductProcessor, EveryLoopLengthStepWritesItsSyncDivisionStep)
 TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
 {
     auto* osc = shared->getVoice()->getOsc();
+    // The cubic table holds the selected wave's values, as a table of its own would.
+    const auto holdsCubicValuesOf = [] (int wave)
+    {
+        std::vector<float> expected ((size_t) qn::WaveArithmetic::cubicTableSize);
+        qn::WaveArithmetic::renderCubicTable (shared->ports->waves[wave].mipChain.data,
+                                              expected.data());
+        return std::equal (expected.begin(), expected.end(), shared->ports->cubicTable.data);
+    };
     const std::pair<int, float> waves[] = {{0, 1.0f},   {7, 1.0f},  {8, -1.0f},  {9, -1.0f},
                                            {11, -1.0f}, {12, 1.0f}, {14, -1.0f}, {15, 1.0f}};
     for (const auto& [wave, hold] : waves)
@@ -198,27 +209,39 @@ TEST_F (ProductProcessor, UsedWaveSelectsTheWaveAndItsHoldLevel)
         set (qn::paramUsedWave, wave == 15 ? 1.0f : wave / 16.0f);
         EXPECT_EQ (shared->getSelectedWave(), wave);
         EXPECT_EQ (osc->getHoldLevel(), hold) << wave;
+        EXPECT_TRUE (holdsCubicValuesOf (wave)) << wave;
     }
     shared->selectWave (99); // out of range stays in range
     EXPECT_EQ (shared->getSelectedWave(), 15);
     set (qn::paramUsedWave, 0.0f);
     EXPECT_EQ (shared->getSelectedWave(), 0);
+    EXPECT_TRUE (holdsCubicValuesOf (0));
 }
 
 TEST_F (ProductProcessor, MonoBuffersUseTheLeftChannel)
 {
-    auto& p = *shared;
-    auto& arena = *p.ports;
+    // A fresh processor in Synced mode with "Mix" at rest: a span's curve comes from the song
+    // position, so the same span renders alike into both buffers.
+    qn::AudioProcessor p;
     juce::AudioBuffer<float> mono (1, 300);
+    juce::AudioBuffer<float> twice (2, 300);
     for (int n = 0; n < 300; ++n)
-        mono.setSample (0, n, 0.5f + (float) n / 1000.0f);
-    p.renderVoice (p.getVoice(), mono, 100, 200);
-    for (int n = 0; n < 200; ++n)
     {
-        ASSERT_EQ (arena.audioIn.channel[0][n], 0.5f + (float) (n + 100) / 1000.0f) << n;
-        ASSERT_EQ (arena.audioIn.channel[1][n], arena.audioIn.channel[0][n]) << n;
-        ASSERT_EQ (mono.getSample (0, 100 + n), arena.audioOut.channel[0][n]) << n;
+        const float v = 0.5f + (float) n / 1000.0f;
+        mono.setSample (0, n, v);
+        twice.setSample (0, n, v);
+        twice.setSample (1, n, v);
     }
+    p.renderVoice (p.getVoice(), mono, 100, 200);
+    p.renderVoice (p.getVoice(), twice, 100, 200);
+    int shaped = 0;
+    for (int n = 100; n < 300; ++n)
+    {
+        ASSERT_EQ (mono.getSample (0, n), twice.getSample (0, n)) << n;
+        ASSERT_EQ (twice.getSample (1, n), twice.getSample (0, n)) << n;
+        shaped += mono.getSample (0, n) != 0.5f + (float) n / 1000.0f ? 1 : 0;
+    }
+    EXPECT_GT (shaped, 0);
     EXPECT_EQ (mono.getSample (0, 99), 0.5f + 99.0f / 1000.0f);
 
     // An empty span leaves the host buffer alone, clear state included.

@@ -3,6 +3,7 @@
 // same output whatever the host's block size.
 #include "HostedPlugin.h"
 #include "Signals.h"
+#include "dsp/WaveArithmetic.h"
 #include "graph/AllPorts.h"
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
@@ -37,9 +38,18 @@ protected:
     static void SetUpTestSuite() { reference = std::make_unique<qn::AudioProcessor>(); }
     static void TearDownTestSuite() { reference.reset(); }
 
+    // The cubic table that the oscillator reads while `wave` is in use.
     static const float* cubicTable (int wave)
     {
-        return reference->ports->waves[wave].cubicTable.data;
+        static std::vector<float> tables[qn::waveCount];
+        auto& table = tables[wave];
+        if (table.empty())
+        {
+            table.resize ((size_t) qn::WaveArithmetic::cubicTableSize);
+            qn::WaveArithmetic::renderCubicTable (reference->ports->waves[wave].mipChain.data,
+                                                  table.data());
+        }
+        return table.data();
     }
 
     // The gain for a curve value at "Mix" 1.0, as the volume shaper computes it.
