@@ -102,9 +102,14 @@ public:
     void setParameterStepFromEditor (int index, int step);
     void queueModulationOffset (int index, float offset);
 
-    // [message] The open editor's queues; set once its value cache is filled, cleared first
-    // thing when it goes away. Both take the callback lock, under which every apply runs.
-    void setEditorQueue (EditorParameterQueue* queue);
+    // [message] A new editor's queue: under the callback lock, so that no apply falls between
+    // the two, every index that is neither modulation nor reserved is queued with its current
+    // step (stepped ports) or base value, and the queue becomes the one the apply path feeds;
+    // then every learned controller is announced to the editor (evMidiMapping).
+    void linkEditorQueue (EditorParameterQueue& queue);
+    // [message] Under the callback lock, the apply path stops feeding the queue, if it is the
+    // linked one. The editor calls this first thing when it goes.
+    void unlinkEditorQueue (EditorParameterQueue& queue);
 
     // [message] The toggle-button states the editors of this processor share; kept for the
     // processor's life, never saved. Null when the processor keeps none.

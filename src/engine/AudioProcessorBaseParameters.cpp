@@ -273,11 +273,39 @@ void AudioProcessorBase::applyParameter (int index, float value)
     }
 }
 
-void AudioProcessorBase::setEditorQueue (EditorParameterQueue* queue)
+void AudioProcessorBase::linkEditorQueue (EditorParameterQueue& queue)
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
+    {
+        const juce::ScopedLock lock (getCallbackLock());
+        for (int index = 0; index < parameterCount; ++index)
+        {
+            const auto* port = parameterPorts[(size_t) index];
+            if (port == nullptr || port->kind == portKindModulation ||
+                port->kind == portKindReserved)
+                continue;
+            if (port->steps > 0)
+                queue.queueParameterStep (index, port->getStep());
+            else
+                queue.queueParameterValue (index, port->base);
+        }
+        editorQueue = &queue;
+    }
+
+    for (int index = 0; index < parameterCount; ++index)
+    {
+        const int controller = midiLearnMap.controllerOf (index);
+        if (controller >= 0)
+            postEvent (MidiLearnEvent (evMidiMapping, nullptr, juce::Justification (0), controller,
+                                       -1, index));
+    }
+}
+
+void AudioProcessorBase::unlinkEditorQueue (EditorParameterQueue& queue)
+{
     const juce::ScopedLock lock (getCallbackLock());
-    editorQueue = queue;
+    if (editorQueue == &queue)
+        editorQueue = nullptr;
 }
 
 void AudioProcessorBase::steppedParameterChanged (int index, int step)

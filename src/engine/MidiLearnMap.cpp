@@ -50,4 +50,12 @@ void MidiLearnMap::unmap (int controller, int parameter) noexcept
         parameterToController[(size_t) parameter] = -1;
 }
 
+int MidiLearnMap::controllerOf (int parameter) const noexcept
+{
+    if (parameter < 0 || parameter >= paramCount)
+        return -1;
+    const juce::SpinLock::ScopedLockType scoped (lock);
+    return parameterToController[(size_t) parameter];
+}
+
 } // namespace qn

@@ -42,10 +42,13 @@ public:
     // range and is then left alone.
     void unmap (int controller, int parameter) noexcept;
 
+    // [any thread] The controller mapped to the parameter, -1 for none or out of range.
+    int controllerOf (int parameter) const noexcept;
+
 private:
     std::array<int, numControllers> controllerToParameter;
     std::array<int, paramCount> parameterToController;
-    juce::SpinLock lock;
+    mutable juce::SpinLock lock;
 
     JUCE_DECLARE_NON_COPYABLE (MidiLearnMap)
 };

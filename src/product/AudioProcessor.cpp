@@ -7,6 +7,7 @@
 #include "engine/MidiPortsProcessor.h"
 #include "engine/OscilloscopeProcessor.h"
 #include "graph/AllPorts.h"
+#include "product/AudioEditor.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductConstants.h"
 #include "ui/ButtonStates.h"
@@ -81,6 +82,18 @@ AudioProcessor::~AudioProcessor()
 const juce::String AudioProcessor::getName() const
 {
     return productName();
+}
+
+bool AudioProcessor::hasEditor() const
+{
+    return true;
+}
+
+juce::AudioProcessorEditor* AudioProcessor::createEditor()
+{
+    auto* editor = new AudioEditor (*this);
+    linkEditorQueue (editor->getParameterCache());
+    return editor;
 }
 
 const WavePointPorts& AudioProcessor::getWavePointPorts (int wave) const

@@ -45,6 +45,10 @@ public:
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 
+    // [message] The product editor, its cache filled and linked.
+    bool hasEditor() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+
     // [message]
     ButtonStates* getButtonStates() override { return buttonStates.get(); }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -372,21 +374,53 @@ TEST_F (ParameterPath, AFullRingAppliesAtOnceAfterWhatWasQueuedBefore)
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
 }
 
-TEST_F (ParameterPath, AppliedChangesReachTheOpenEditorQueues)
+TEST_F (ParameterPath, ALinkedQueueIsFilledFirstThenFedByEveryApplyUntilUnlinked)
 {
-    RecordingQueue queue;
-    processor.setEditorQueue (&queue);
     processor.setNonRealtime (true);
     processor.setParameter (stepped, 0.5f);
+    processor.setParameter (continuous, 0.25f);
+
+    RecordingQueue queue;
+    processor.linkEditorQueue (queue);
+    const auto stepOf = [&] (int index)
+    {
+        for (const auto& [i, step] : queue.steps)
+            if (i == index)
+                return step;
+        return -1;
+    };
+    const auto queuedValue = [&] (int index)
+    {
+        for (const auto& [i, value] : queue.values)
+            if (i == index)
+                return std::optional<float> (value);
+        return std::optional<float>();
+    };
+    // The fill: steps of stepped ports, base values of the others; no modulation or reserved
+    // index.
+    EXPECT_EQ (stepOf (stepped), 2);
+    EXPECT_EQ (queuedValue (continuous), 0.25f);
+    EXPECT_TRUE (queuedValue (TestProcessor::gainIndex).has_value());
+    EXPECT_FALSE (queuedValue (TestProcessor::modulatedIndex).has_value());
+    EXPECT_FALSE (queuedValue (TestProcessor::reservedIndex).has_value());
+    EXPECT_EQ (stepOf (TestProcessor::reservedIndex), -1);
+    EXPECT_EQ ((int) (queue.steps.size() + queue.values.size()), processor.getParameterCount() - 2);
+
+    queue.steps.clear();
+    queue.values.clear();
+    processor.setParameter (stepped, 0.0f);
     processor.setParameter (continuous, 0.125f);
     processor.setParameter (TestProcessor::reservedIndex, 0.5f);
-    processor.setEditorQueue (nullptr);
+    RecordingQueue other;
+    processor.unlinkEditorQueue (other); // not the linked one: nothing changes
+    processor.setParameter (continuous, 0.5f);
+    processor.unlinkEditorQueue (queue);
     processor.setParameter (continuous, 0.75f);
 
-    ASSERT_EQ (queue.steps.size(), 1u);
-    EXPECT_EQ (queue.steps[0], std::make_pair (stepped, 2));
-    ASSERT_EQ (queue.values.size(), 1u);
-    EXPECT_EQ (queue.values[0], std::make_pair (continuous, 0.125f));
+    EXPECT_EQ (queue.steps, (std::vector<std::pair<int, int>>{{stepped, 0}}));
+    EXPECT_EQ (queue.values,
+               (std::vector<std::pair<int, float>>{{continuous, 0.125f}, {continuous, 0.5f}}));
+    EXPECT_TRUE (other.steps.empty() && other.values.empty());
 }
 
 TEST_F (ParameterPath, FirstChangeAgainstTheProgramPostsModifiedOnce)

@@ -4,9 +4,13 @@
 #include "TestProcessor.h"
 
 #include "engine/AudioProcessorMixin.h"
+#include "engine/EditorParameterQueue.h"
 #include "graph/AudioMath.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace
 {
@@ -233,6 +237,49 @@ TEST (ProcessBlock, MidiLearnMapsAControllerToTheTargetAndThenFollowsIt)
     midi = controller (21, 127);
     processor.processBlock (buffer, midi);
     EXPECT_EQ (processor.getParameter (TestProcessor::continuousIndex), 0.0f);
+}
+
+TEST (ProcessBlock, ANewEditorQueueHearsOfEveryLearnedController)
+{
+    TestProcessor processor;
+    juce::AudioBuffer<float> buffer (2, 8);
+    for (const auto& [index, number] :
+         {std::pair{TestProcessor::gainIndex, 7}, std::pair{TestProcessor::continuousIndex, 21}})
+    {
+        processor.respond (qn::MidiLearnEvent (qn::evMidiLearnTarget, nullptr,
+                                               juce::Justification (8), -1, -1, index));
+        auto midi = enginetest::midiOf ({{juce::MidiMessage::controllerEvent (1, number, 64), 0}});
+        processor.processBlock (buffer, midi);
+    }
+    processor.respond (qn::ActionEvent (qn::evMidiLearnOff));
+
+    std::vector<std::array<int, 3>> announced;
+    struct Listener : qn::EventResponder
+    {
+        Listener (qn::EventDispatcher* dispatcher, std::vector<std::array<int, 3>>& entries)
+            : log (entries)
+        {
+            setDispatcher (dispatcher);
+            subscribe (qn::evMidiMapping);
+        }
+        void respond (const qn::Event& e) override
+        {
+            log.push_back ({e.getController(), e.getControllerValue(), e.getParameter()});
+        }
+        std::vector<std::array<int, 3>>& log;
+    } listener (processor.getDispatcher(), announced);
+
+    struct NullQueue : qn::EditorParameterQueue
+    {
+        void queueParameterStep (int, int) override {}
+        void queueParameterValue (int, float) override {}
+    } queue;
+    processor.linkEditorQueue (queue);
+    processor.unlinkEditorQueue (queue);
+
+    // In ascending parameter order, each with controller value -1.
+    EXPECT_EQ (announced, (std::vector<std::array<int, 3>>{{21, -1, TestProcessor::continuousIndex},
+                                                           {7, -1, TestProcessor::gainIndex}}));
 }
 
 TEST (ProcessBlock, PreparationSetsTheRate)
