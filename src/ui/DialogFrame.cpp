@@ -1,5 +1,7 @@
 #include "ui/DialogFrame.h"
 
+#include "ui/Font.h"
+
 namespace qn
 {
 
@@ -46,9 +48,8 @@ void DialogFrame::setTitle (const juce::String& title)
 juce::GlyphArrangement DialogFrame::layOutMessage() const
 {
     juce::GlyphArrangement glyphs;
-    glyphs.addJustifiedText (juce::Font ("Verdana", 14.8f, juce::Font::plain), message,
-                             (float) geometry.boxX + 20.0f, (float) geometry.boxY + 62.0f, 360.0f,
-                             juce::Justification::left);
+    glyphs.addJustifiedText (Font (4), message, (float) geometry.boxX + 20.0f,
+                             (float) geometry.boxY + 62.0f, 360.0f, juce::Justification::left);
     return glyphs;
 }
 

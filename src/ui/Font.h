@@ -6,7 +6,7 @@
 namespace qn
 {
 
-// "Verdana" at the height of a size kind; where the face is missing, JUCE's fallback draws it.
+// typefaceName() at the height of a size kind.
 // juce::Font is final, so this holds one and converts to it wherever a juce::Font is expected.
 class Font
 {
@@ -20,6 +20,9 @@ public:
     float getHeight() const noexcept { return font.getHeight(); }
 
     static float heightOf (int sizeKind) noexcept;
+
+    // "Verdana" where that family is installed, else the platform's default sans-serif family.
+    static juce::String typefaceName();
 
 private:
     juce::Font font;

@@ -1,6 +1,7 @@
 #include "ui/Splash.h"
 
 #include "ui/ControlHost.h"
+#include "ui/Font.h"
 
 namespace qn
 {
@@ -15,7 +16,7 @@ juce::HyperlinkButton& Splash::addLink (const juce::String& text, const juce::St
 {
     // Owned by the panel, which deletes its children.
     auto* link = new juce::HyperlinkButton (text, juce::URL (address));
-    link->setFont (juce::Font ("Verdana", 14.8f, juce::Font::underlined), false,
+    link->setFont (Font (4, juce::Font::underlined), false,
                    juce::Justification::horizontallyCentred);
     link->setColour (juce::HyperlinkButton::textColourId, owner.getResources().palette.highlight);
     link->setBounds (x, y, 20, 20);

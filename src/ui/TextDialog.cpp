@@ -1,6 +1,7 @@
 #include "ui/TextDialog.h"
 
 #include "ui/ControlHost.h"
+#include "ui/Font.h"
 
 namespace qn
 {
@@ -17,7 +18,7 @@ TextDialog::TextDialog (ControlHost& editor, int width, int height)
     textField->setPasswordCharacter (0);
     textField->setBounds (geometry.boxX + 25, geometry.boxY + 110, multiLine ? 320 : 200,
                           multiLine ? 68 : 18);
-    textField->setFont (juce::Font ("Verdana", 13.8f, juce::Font::plain));
+    textField->setFont (Font (2));
     textField->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xfffafafau));
     textField->setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000u));
     textField->setColour (juce::TextEditor::highlightColourId, highlight);
@@ -123,7 +124,7 @@ void TextDialog::paint (juce::Graphics& g)
     const auto& geometry = frame.getGeometry();
     const int extra = multiLine ? 50 : 0;
     g.setColour (juce::Colour (0xff181818u));
-    g.setFont (juce::Font ("Verdana", 13.8f, juce::Font::plain));
+    g.setFont (Font (2));
     g.drawMultiLineText (hint, geometry.boxX + 20, geometry.boxY + extra + height + 139,
                          360 - extra);
 }

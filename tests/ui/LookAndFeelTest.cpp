@@ -16,9 +16,19 @@ TEST (FontTest, EachSizeKindHasItsHeight)
     {
         const qn::Font font (kind);
         EXPECT_FLOAT_EQ (font.getHeight(), height) << "kind " << kind;
-        EXPECT_EQ (font.get().getTypefaceName(), "Verdana");
+        EXPECT_EQ (font.get().getTypefaceName(), qn::Font::typefaceName());
     }
     EXPECT_TRUE (qn::Font (2, juce::Font::underlined).get().isUnderlined());
+}
+
+// A family that is not installed draws with a face of no glyphs and no descent, which clips
+// descenders and hides a link's underline.
+TEST (FontTest, TheTypefaceIsAnInstalledFamilyWithADescent)
+{
+    const auto name = qn::Font::typefaceName();
+    EXPECT_TRUE (juce::Font::findAllTypefaceNames().contains (name)) << name;
+    EXPECT_GT (qn::Font (4).get().getDescent(), 0.0f);
+    EXPECT_GT (qn::Font (4, juce::Font::underlined).get().getDescent(), 0.0f);
 }
 
 class LayoutTest : public uitest::UiTest
@@ -129,7 +139,7 @@ TEST (LabelTest, IsSetInTheEditorFontBottomLeftWithoutBorderAndTakesItsColour)
 {
     qn::Label label (1, {});
     EXPECT_FLOAT_EQ (label.getFont().getHeight(), 11.4f);
-    EXPECT_EQ (label.getFont().getTypefaceName(), "Verdana");
+    EXPECT_EQ (label.getFont().getTypefaceName(), qn::Font::typefaceName());
     EXPECT_EQ (label.getJustificationType(), juce::Justification::bottomLeft);
     EXPECT_FLOAT_EQ (label.getMinimumHorizontalScale(), 1.0f);
     EXPECT_EQ (label.getBorderSize(), juce::BorderSize<int> (0));

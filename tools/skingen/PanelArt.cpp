@@ -83,13 +83,17 @@ juce::Image PanelArt::background() const
     Surfaces::fillFace (g, windowArea());
 
     drawKnobScale (g);
-    // "Mix" stands left of the knob's value, on its baseline. The value label is bottom-aligned,
-    // and the fallback that draws its missing "Verdana" has no descent, so its baseline is the
-    // label's bottom edge.
+    // "Mix" stands left of the knob's value, on its baseline. The value label is bottom-aligned
+    // in a 14.8 high font, so its baseline is the descent of that font above the label's bottom
+    // edge. Without Verdana the editor draws JUCE's default sans-serif, DejaVu Sans where
+    // scripts/install-deps.sh installed the fonts: the face of SkinFont.
     const auto value = layout::knobValueLabel;
+    const auto captionFont = font.regular (14.8f);
+    const float baseline = (float) (value.y + value.height) - captionFont.getDescent();
     g.setColour (colourTitleText());
-    g.setFont (font.regular (14.8f));
-    g.drawSingleLineText ("Mix", value.x - 5, value.y + value.height, juce::Justification::right);
+    g.setFont (captionFont);
+    g.drawSingleLineText ("Mix", value.x - 5, juce::roundToInt (baseline),
+                          juce::Justification::right);
 
     // A groove between the knob's column and the wave's side.
     g.setColour (juce::Colour (0xff0d0e10));
