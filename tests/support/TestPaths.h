@@ -31,6 +31,13 @@ inline const char* testEditorPlugin()
 }
 #endif
 
+#ifdef TW_EDITABLE_WAVE_PATH
+inline const char* editableWavePlugin()
+{
+    return TW_EDITABLE_WAVE_PATH;
+}
+#endif
+
 #ifdef TW_BANKGEN_PATH
 inline const char* bankgen()
 {
