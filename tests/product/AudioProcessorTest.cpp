@@ -7,12 +7,14 @@
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductConstants.h"
+#include "ui/AudioEditorBase.h"
 #include "ui/ButtonStates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -173,6 +175,53 @@ TEST_F (ProductProcessor, AnswersTheHostWithTheProductsName)
 {
     EXPECT_EQ (shared->getName(), "Tidewheel");
     EXPECT_EQ (shared->getName(), qn::productName());
+}
+
+// Each editor starts from the processor's state: a stepped parameter as its step, a continuous
+// one as its value; reserved indices stay empty. A second editor finds the same cache.
+TEST_F (ProductProcessor, OpensEachEditorWithItsCacheFilledFromTheCurrentState)
+{
+    EXPECT_TRUE (shared->hasEditor());
+    const float usedWaveBefore = shared->getParameter (qn::paramUsedWave);
+    const float mixBefore = shared->getParameter (qn::paramMix);
+    set (qn::paramUsedWave, 5.0f / 16.0f);
+    set (qn::paramMix, 0.3f);
+
+    const auto cacheOf = [] (qn::AudioEditorBase& editor)
+    {
+        std::vector<std::tuple<bool, int, float>> entries;
+        for (int i = 0; i < qn::paramCount; ++i)
+        {
+            const auto e = editor.getCachedParameter (i);
+            entries.emplace_back (e.stepped, e.step, e.value);
+        }
+        return entries;
+    };
+
+    std::unique_ptr<juce::AudioProcessorEditor> first (shared->createEditor());
+    auto* editor = dynamic_cast<qn::AudioEditorBase*> (first.get());
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 600, 308));
+    const auto usedWave = editor->getCachedParameter (qn::paramUsedWave);
+    EXPECT_TRUE (usedWave.stepped);
+    EXPECT_EQ (usedWave.step, 5);
+    EXPECT_FALSE (editor->getCachedParameter (qn::paramMix).stepped);
+    EXPECT_EQ (editor->getCachedParameter (qn::paramMix).value, 0.3f);
+    const auto reserved = editor->getCachedParameter (qn::paramUsedWave + 1);
+    EXPECT_FALSE (reserved.stepped);
+    EXPECT_EQ (reserved.value, 0.0f);
+    const auto firstCache = cacheOf (*editor);
+    first.reset();
+
+    // The closed editor is no longer fed.
+    set (qn::paramMix, 0.4f);
+    set (qn::paramMix, 0.3f);
+
+    std::unique_ptr<juce::AudioProcessorEditor> second (shared->createEditor());
+    EXPECT_EQ (cacheOf (*dynamic_cast<qn::AudioEditorBase*> (second.get())), firstCache);
+    second.reset();
+    set (qn::paramUsedWave, usedWaveBefore);
+    set (qn::paramMix, mixBefore);
 }
 
 // Every "Loop Length" step, applied by the processor, writes its step of the sync division into
