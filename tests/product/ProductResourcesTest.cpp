@@ -77,16 +77,16 @@ TEST (ProductResources, EverySkinImageDecodesAtItsSizeFromItsOwnFile)
 TEST (ProductResources, PaletteIsTheProductsOwn)
 {
     const auto palette = qn::makeEditorResources().palette;
-    const std::pair<juce::Colour, juce::uint32> entries[] = {
-        {palette.highlight, 0xffdcdcdc},
-        {palette.bodyTextDisabled, 0xff505050},
-        {palette.titleTextDisabled, 0xff505050},
-        {palette.bodyText, 0xffaaaaaa},
-        {palette.bodyTextHover, 0xffaaaaaa},
-        {palette.titleText, 0xffe6e6e6},
-        {palette.accent, 0xff9f632b}};
-    for (const auto& [colour, argb] : entries)
-        EXPECT_EQ (colour.getARGB(), argb);
+    const std::pair<juce::Colour, juce::Colour> entries[] = {
+        {palette.highlight, qn::colourHighlight()},
+        {palette.bodyTextDisabled, qn::colourBodyTextDisabled()},
+        {palette.titleTextDisabled, qn::colourTitleTextDisabled()},
+        {palette.bodyText, qn::colourBodyText()},
+        {palette.bodyTextHover, qn::colourBodyTextHover()},
+        {palette.titleText, qn::colourTitleText()},
+        {palette.accent, qn::colourAccent()}};
+    for (const auto& [colour, constant] : entries)
+        EXPECT_EQ (colour, constant);
 }
 
 TEST (ProductResources, TextsAndWebSettings)
