@@ -1,15 +1,271 @@
+// AudioEditor: construction in the steps of the Part, and the destructor.
 #include "product/AudioEditor.h"
 
+#include "engine/AudioProcessorMixin.h"
+#include "messaging/EventIds.h"
+#include "product/AudioEditorLayout.h"
 #include "product/AudioProcessor.h"
+#include "product/HelpTexts.h"
+#include "product/ParameterIndices.h"
 #include "product/ProductResources.h"
+#include "ui/Button.h"
+#include "ui/FilmStrip.h"
+#include "ui/Font.h"
+#include "ui/ImagePanel.h"
+#include "ui/Knob.h"
+#include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/TipView.h"
+#include "ui/waveedit/WaveControl.h"
 
 namespace qn
 {
 
+namespace
+{
+
+namespace layout = editorLayout;
+
+constexpr const char* syncMenuTip =
+    "Sync the effect to your host sequencer or retrigger it when playing a note. If set to "
+    "\"1-Shot\", it will run exactly once when a new note is played. \"Retriggered\" and "
+    "\"1-Shot\" only work if the plugin is receiving notes.";
+
+// Responder ids in the order of the Part: the radio buttons, the links, the panel.
+constexpr int firstRespondedId = evSelectWave;
+constexpr int lastRadioId = evSelectLoopLength + 3;
+constexpr int laterRespondedIds[] = {evVisitMakerSite, evVisitPartnerSite, evOpenUrl,
+                                     evShowAdvanced, evHideAdvanced};
+
+} // namespace
+
 AudioEditor::AudioEditor (AudioProcessor& owner)
     : AudioEditorBase (owner, makeEditorResources())
+    , product (owner)
 {
+    // Keys that no control takes (Left and Right rotate the wave) reach the editor.
+    setWantsKeyboardFocus (true);
+
+    createAdvancedPanel();
+    createMenus();
+    createMixKnob();
+    createWaveView();
+    createButtons();
+    createTipViewsAndLink();
+
+    for (int id = firstRespondedId; id <= lastRadioId; ++id)
+        subscribe (id);
+    for (const int id : laterRespondedIds)
+        subscribe (id);
+
+    updateMidiMenuVisibility();
     finishSetup();
+}
+
+// The editor base deletes every adopted part, in the reverse order of adoption, so the
+// advanced panel (adopted first) goes after the controls on it.
+AudioEditor::~AudioEditor() = default;
+
+void AudioEditor::createAdvancedPanel()
+{
+    const auto& skin = getResources().skin;
+    advancedPanel = adopt (std::make_unique<ImagePanel> (*this, skin.advancedPanel, false, false));
+    advancedPanel->setTopLeftPosition (0, 0);
+    advancedPanel->setVisible (false);
+    addChildComponent (*advancedPanel);
+
+    closeButton = addButton (layout::closeButtonAt.x, layout::closeButtonAt.y, skin.closeButton,
+                             evHideAdvanced, advancedPanel, {}, buttonKindHover, false, true);
+}
+
+void AudioEditor::createMenus()
+{
+    const auto names = product.getMidiPortsMixin() != nullptr
+                           ? product.getMidiPortsMixin()->getMidiInputNames()
+                           : juce::StringArray();
+
+    midiInMenu = addMenu (*product.getMidiInPort(), layout::midiInMenuAt.x, layout::midiInMenuAt.y,
+                          midiInMenuHelp(), true, advancedPanel);
+    if (product.wrapperType == juce::AudioProcessor::wrapperType_VST)
+        midiInMenu->addItem ("In From Host");
+    else
+    {
+        midiInMenu->addItem ("In From Host (VST Only)");
+        midiInMenu->setItemEnabled (1, false);
+    }
+    if (!names.isEmpty())
+    {
+        midiInMenu->addSeparator();
+        for (const auto& name : names)
+            midiInMenu->addItem (name);
+    }
+
+    midiInChannelMenu =
+        addMenu (*product.getMidiInChannelPort(), layout::midiInChannelMenuAt.x,
+                 layout::midiInChannelMenuAt.y, helpMidiInChannel(), true, advancedPanel);
+    midiInChannelMenu->addItem ("All");
+    midiInChannelMenu->addSeparator();
+    for (int n = 1; n <= 16; ++n)
+        midiInChannelMenu->addItem ("Channel " + juce::String (n));
+
+    midiInOctaveMenu =
+        addMenu (*product.getMidiInOctavePort(), layout::midiInOctaveMenuAt.x,
+                 layout::midiInOctaveMenuAt.y, helpTriggerNote(), true, advancedPanel);
+    midiInOctaveMenu->addItem ("All Notes");
+    midiInOctaveMenu->addSeparator();
+    for (int n = -2; n <= 8; ++n)
+        midiInOctaveMenu->addItem ("Octave " + juce::String (n));
+
+    midiInNoteMenu = addMenu (*product.getMidiInNotePort(), layout::midiInNoteMenuAt.x,
+                              layout::midiInNoteMenuAt.y, helpTriggerNote(), true, advancedPanel);
+    for (const auto* note : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"})
+        midiInNoteMenu->addItem (note);
+
+    syncMenu = addMenu (*product.getSpeedTypePort(), layout::syncMenuAt.x, layout::syncMenuAt.y,
+                        syncMenuTip, true, advancedPanel);
+    for (const auto* mode : {"Synced", "Retriggered", "1-Shot"})
+        syncMenu->addItem (mode);
+}
+
+void AudioEditor::createMixKnob()
+{
+    mixKnob = addKnob (*product.getMixPort(), {}, layout::mixKnobAsked.x, layout::mixKnobAsked.y,
+                       percentText, false, {}, 0.5f, nullptr, true);
+    if (auto* label = mixKnob->getValueLabel())
+    {
+        label->setBounds (layout::mixValueLabel[0], layout::mixValueLabel[1],
+                          layout::mixValueLabel[2], layout::mixValueLabel[3]);
+        label->setFont (Font (4));
+        label->setJustificationType (
+            juce::Justification (juce::Justification::left | juce::Justification::bottom));
+    }
+    mixKnob->setSize (layout::mixKnobWidth, layout::mixKnobHeight);
+}
+
+void AudioEditor::createWaveView()
+{
+    auto* waves = product.getWaveMixin();
+    auto* scope = product.getNotesListener();
+    jassert (waves != nullptr && waves->getWaveEditData() != nullptr && scope != nullptr);
+    auto& data = *waves->getWaveEditData();
+
+    WaveControl::Options options (*this, data);
+    options.firstParameterIndex = paramFirstWavePoint;
+    options.curveColour = getResources().palette.highlight;
+    options.inputLeftScope = scope->getInputLeftScope (0);
+    options.inputRightScope = scope->getInputRightScope (0);
+    options.outputLeftScope = scope->getOutputLeftScope (0);
+    options.outputRightScope = scope->getOutputRightScope (0);
+    options.editable = false;
+
+    waveControl = adopt (std::make_unique<WaveControl> (options));
+    waveControl->setPlainSelectionEvents (true);
+    waveControl->setTopLeftPosition (layout::waveViewAt.x, layout::waveViewAt.y);
+    addControl (paramUsedWave, waveControl);
+    waveControl->setVisible (true);
+    getBackground().addChildComponent (*waveControl);
+
+    for (int k = 0; k < waveCount; ++k)
+    {
+        data.waveTables[k] = waves->getWaveTable (k);
+        data.waveTableSizes[k] = waves->getWaveTableSize (k);
+    }
+
+    for (int k = 0; k < waveCount; ++k)
+    {
+        const auto& ports = product.getWavePointPorts (k);
+        for (int slot = 0; slot < wavePointSlots; ++slot)
+        {
+            const int x = wavePointIndex (k, slot);
+            if (ports.x[slot] != nullptr)
+                waveControl->parameterStepChanged (x, ports.x[slot]->getStep());
+            addControl (x, waveControl);
+            if (ports.y[slot] != nullptr)
+                waveControl->parameterValueChanged (x + 1, ports.y[slot]->getValue());
+            addControl (x + 1, waveControl);
+            if (ports.type[slot] != nullptr)
+                waveControl->parameterStepChanged (x + 2, ports.type[slot]->getStep());
+            addControl (x + 2, waveControl);
+        }
+    }
+}
+
+void AudioEditor::createButtons()
+{
+    const auto& skin = getResources().skin;
+    const auto& site = getResources().product;
+
+    moveLeftButton =
+        addButton (layout::moveLeftButtonAt.x, layout::moveLeftButtonAt.y, skin.moveLeftButton,
+                   evWaveCommand, nullptr, helpMoveWaveLeft(), buttonKindPressed, false, true);
+    moveLeftButton->setValues (waveCommandLeft, waveCommandLeftFine);
+    moveRightButton =
+        addButton (layout::moveRightButtonAt.x, layout::moveRightButtonAt.y, skin.moveRightButton,
+                   evWaveCommand, nullptr, helpMoveWaveRight(), buttonKindPressed, false, true);
+    moveRightButton->setValues (waveCommandRight, waveCommandRightFine);
+    advancedButton = addButton (layout::advancedButtonAt.x, layout::advancedButtonAt.y,
+                                skin.advancedButton, evShowAdvanced, nullptr,
+                                "Show advanced settings.", buttonKindPressed, false, true);
+
+    for (int n = 0; n < waveCount; ++n)
+    {
+        const auto at = layout::waveButtonAt (n);
+        auto* button =
+            addButton (at.x, at.y, skin.waveButtons[(size_t) n], evSelectWave + n, nullptr,
+                       layout::waveNames[(size_t) n], buttonKindToggleHover, false, true);
+        button->setRadioGroupId (1, juce::dontSendNotification);
+        waveButtons[(size_t) n] = button;
+    }
+
+    for (int n = 0; n < 4; ++n)
+    {
+        const auto at = layout::loopLengthButtonsAt[(size_t) n];
+        auto* button = addButton (
+            at.x, at.y, skin.loopLengthButtons[(size_t) n], evSelectLoopLength + n, nullptr,
+            layout::loopLengthTips[(size_t) n], buttonKindToggleHover, false, true);
+        button->setRadioGroupId (2, juce::dontSendNotification);
+        loopLengthButtons[(size_t) n] = button;
+    }
+
+    makerLogoButton =
+        addButton (layout::makerLogoAt.x, layout::makerLogoAt.y, skin.makerLogo, evVisitMakerSite,
+                   nullptr, "Visit " + site.makerSiteName, buttonKindHover, false, true);
+    partnerLogoButton = addButton (layout::partnerLogoAt.x, layout::partnerLogoAt.y,
+                                   skin.partnerLogo, evVisitPartnerSite, nullptr,
+                                   "Visit " + site.partnerSiteName, buttonKindHover, false, true);
+}
+
+void AudioEditor::createTipViewsAndLink()
+{
+
+    tipView = adopt (std::make_unique<TipView> (*this, " ", 3));
+    tipView->setSingleLine();
+    tipView->setBounds (layout::tipViewBounds[0], layout::tipViewBounds[1],
+                        layout::tipViewBounds[2], layout::tipViewBounds[3]);
+    tipView->setText (" ");
+    tipView->setVisible (true);
+    getBackground().addChildComponent (*tipView);
+
+    advancedTipView = adopt (std::make_unique<TipView> (*this, " ", 3));
+    advancedTipView->setBounds (layout::advancedTipViewBounds[0], layout::advancedTipViewBounds[1],
+                                layout::advancedTipViewBounds[2], layout::advancedTipViewBounds[3]);
+    advancedTipView->setText (" ");
+    advancedTipView->setVisible (true);
+    advancedPanel->addChildComponent (*advancedTipView);
+
+    const auto& site = getResources().product;
+    updateLink = adopt (std::make_unique<juce::HyperlinkButton> (
+        "Check for updates",
+        juce::URL (site.webAppAddress + "?page_name=update&product=tw&version=" + site.version)));
+    updateLink->setFont (Font (2, juce::Font::underlined), false,
+                         juce::Justification::horizontallyCentred);
+    updateLink->setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xff878787));
+    updateLink->setBounds (layout::updateLinkBounds[0], layout::updateLinkBounds[1],
+                           layout::updateLinkBounds[2], layout::updateLinkBounds[3]);
+    updateLink->changeWidthToFitText();
+    updateLink->setWantsKeyboardFocus (false);
+    updateLink->setVisible (true);
+    advancedPanel->addChildComponent (*updateLink);
 }
 
 } // namespace qn

@@ -14,6 +14,9 @@ Menu::Menu (ControlHost& owner, int index)
     , strip (owner.getResources().skin.menuStrip.decode())
 {
     juce::ComboBox::addListener (this);
+    // The arrow keys belong to the wave view: a menu that kept the focus after a click would
+    // step its parameter with them.
+    setWantsKeyboardFocus (false);
     setSize (strip.getWidth(), strip.getHeight() / frameCount);
     updateFrame();
 }
@@ -77,7 +80,11 @@ void Menu::comboBoxChanged (juce::ComboBox*)
 {
     const int id = getSelectedId();
     if (eventId == evNone)
+    {
+        beginGesture();
         setParameterStep (id - 1);
+        endGesture();
+    }
     else
         postInt (eventId, id);
 }

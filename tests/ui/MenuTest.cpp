@@ -52,12 +52,19 @@ TEST_F (MenuTest, AStripThatDoesNotDecodeGivesAMenuThatDrawsNothing)
     empty.setLookAndFeel (nullptr);
 }
 
-TEST_F (MenuTest, PickingTheKthItemSetsStepKMinusOne)
+TEST_F (MenuTest, PickingTheKthItemSetsStepKMinusOneInsideAGesture)
 {
     using Call = uitest::FakeControlHost::ParameterCall;
     menu.setSelectedId (3, juce::sendNotificationSync);
-    ASSERT_EQ (host.calls.size(), 1u);
-    EXPECT_EQ (host.calls[0], (Call{Call::setStep, 2, 2.0f}));
+    ASSERT_EQ (host.calls.size(), 3u);
+    EXPECT_EQ (host.calls[0], (Call{Call::begin, 2, 0.0f}));
+    EXPECT_EQ (host.calls[1], (Call{Call::setStep, 2, 2.0f}));
+    EXPECT_EQ (host.calls[2], (Call{Call::end, 2, 0.0f}));
+}
+
+TEST_F (MenuTest, AMenuNeverTakesTheKeyboardFocus)
+{
+    EXPECT_FALSE (menu.getWantsKeyboardFocus());
 }
 
 TEST_F (MenuTest, AStepFromTheEditorSelectsItsItemWithoutComingBack)

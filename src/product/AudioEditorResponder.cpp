@@ -1,0 +1,102 @@
+// AudioEditor: the responder, the radio buttons and menus that follow the parameters, and the
+// arrow keys.
+#include "product/AudioEditor.h"
+
+#include "messaging/EventIds.h"
+#include "product/AudioProcessor.h"
+#include "product/ParameterIndices.h"
+#include "ui/Button.h"
+#include "ui/ButtonStates.h"
+#include "ui/ImagePanel.h"
+#include "ui/Platform.h"
+#include "ui/WebLinks.h"
+#include "ui/waveedit/WaveControl.h"
+
+namespace qn
+{
+
+void AudioEditor::respond (const Event& event)
+{
+    const int id = event.id;
+    const auto& site = getResources().product;
+
+    if (id >= evSelectWave && id < evSelectWave + waveCount)
+        selectStep (paramUsedWave, id - evSelectWave, id);
+    else if (id >= evSelectLoopLength && id < evSelectLoopLength + 4)
+        selectStep (paramLoopLength, id - evSelectLoopLength, id);
+    else if (id == evShowAdvanced)
+        advancedPanel->setVisible (true);
+    else if (id == evHideAdvanced)
+        advancedPanel->setVisible (false);
+    else if (id == evVisitMakerSite || id == evVisitPartnerSite)
+    {
+        const bool maker = id == evVisitMakerSite;
+        const auto& name = maker ? site.makerSiteName : site.partnerSiteName;
+        const auto& address = maker ? site.makerSiteAddress : site.partnerSiteAddress;
+        showOkCancelDialog ("Visit " + name, "Do you want to visit " + name + " now?",
+                            std::make_unique<StringEvent> (evOpenUrl, address), nullptr, true);
+    }
+    else if (id == evOpenUrl)
+        getPlatform().openInBrowser (juce::URL (event.getText() + "?" + makeSiteQuery (site)));
+
+    AudioEditorBase::respond (event);
+}
+
+void AudioEditor::selectStep (int index, int step, int eventId)
+{
+    // The radio partner that a click switched off posts its event too, and by the time the
+    // dispatcher delivers it the partner is off: only the button now on sets its step.
+    const auto* button = index == paramUsedWave
+                             ? waveButtons[(size_t) (eventId - evSelectWave)]
+                             : loopLengthButtons[(size_t) (eventId - evSelectLoopLength)];
+    if (button == nullptr || !button->getToggleState())
+        return;
+    beginParameterGesture (index);
+    setParameterStep (index, step);
+    endParameterGesture (index);
+}
+
+void AudioEditor::parameterStepChanged (int index, int step)
+{
+    if (index == paramSpeedType || index == paramMidiIn || index == paramMidiInOctave ||
+        index == paramMidiInNote)
+        updateMidiMenuVisibility();
+    else if (index == paramUsedWave)
+    {
+        if (auto* states = getButtonStates())
+            states->turnOn (evSelectWave + (step >= 1 && step < waveCount ? step : 0));
+    }
+    else if (index == paramLoopLength)
+    {
+        if (auto* states = getButtonStates())
+            states->turnOn (evSelectLoopLength + (step == 0 || step == 2 || step == 3 ? step : 1));
+    }
+}
+
+void AudioEditor::updateMidiMenuVisibility()
+{
+    // The editor's own copy: the ports may already hold a newer value that the controls have
+    // not been told of yet.
+    const bool notSynced = getCachedParameter (paramSpeedType).step != 0;
+    setControlsVisible (paramMidiIn, notSynced);
+    setControlsVisible (paramMidiInChannel,
+                        notSynced && getCachedParameter (paramMidiIn).step != 0);
+    setControlsVisible (paramMidiInOctave, notSynced);
+    setControlsVisible (paramMidiInNote,
+                        notSynced && getCachedParameter (paramMidiInOctave).step != 0);
+}
+
+bool AudioEditor::keyPressed (const juce::KeyPress& key)
+{
+    // A key the wave view had already seen travels up to here; run it once only.
+    const int code = key.getKeyCode();
+    if ((code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey) &&
+        waveControl != nullptr && !waveControl->hasKeyboardFocus (false))
+    {
+        waveControl->keyPressed (key);
+        return true;
+    }
+    return AudioEditorBase::keyPressed (key);
+}
+
+} // namespace qn
