@@ -1,4 +1,4 @@
-// AudioEditor: construction in the steps of the Part, and the destructor.
+// AudioEditor: construction, step by step, and the destructor.
 #include "product/AudioEditor.h"
 
 #include "engine/AudioProcessorMixin.h"
@@ -8,6 +8,7 @@
 #include "product/HelpTexts.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductResources.h"
+#include "product/WaveViewBinding.h"
 #include "ui/Button.h"
 #include "ui/FilmStrip.h"
 #include "ui/Font.h"
@@ -31,7 +32,7 @@ constexpr const char* syncMenuTip =
     "\"1-Shot\", it will run exactly once when a new note is played. \"Retriggered\" and "
     "\"1-Shot\" only work if the plugin is receiving notes.";
 
-// Responder ids in the order of the Part: the radio buttons, the links, the panel.
+// Responder ids in the order of subscription: the radio buttons, the links, the panel.
 constexpr int firstRespondedId = evSelectWave;
 constexpr int lastRadioId = evSelectLoopLength + 3;
 constexpr int laterRespondedIds[] = {evVisitMakerSite, evVisitPartnerSite, evOpenUrl,
@@ -144,50 +145,10 @@ void AudioEditor::createMixKnob()
 
 void AudioEditor::createWaveView()
 {
-    auto* waves = product.getWaveMixin();
-    auto* scope = product.getNotesListener();
-    jassert (waves != nullptr && waves->getWaveEditData() != nullptr && scope != nullptr);
-    auto& data = *waves->getWaveEditData();
-
-    WaveControl::Options options (*this, data);
-    options.firstParameterIndex = paramFirstWavePoint;
-    options.curveColour = getResources().palette.highlight;
-    options.inputLeftScope = scope->getInputLeftScope (0);
-    options.inputRightScope = scope->getInputRightScope (0);
-    options.outputLeftScope = scope->getOutputLeftScope (0);
-    options.outputRightScope = scope->getOutputRightScope (0);
-    options.editable = false;
-
-    waveControl = adopt (std::make_unique<WaveControl> (options));
-    waveControl->setPlainSelectionEvents (true);
+    waveControl = adopt (makeWaveView (*this, product, false));
     waveControl->setTopLeftPosition (layout::waveViewAt.x, layout::waveViewAt.y);
-    addControl (paramUsedWave, waveControl);
     waveControl->setVisible (true);
     getBackground().addChildComponent (*waveControl);
-
-    for (int k = 0; k < waveCount; ++k)
-    {
-        data.waveTables[k] = waves->getWaveTable (k);
-        data.waveTableSizes[k] = waves->getWaveTableSize (k);
-    }
-
-    for (int k = 0; k < waveCount; ++k)
-    {
-        const auto& ports = product.getWavePointPorts (k);
-        for (int slot = 0; slot < wavePointSlots; ++slot)
-        {
-            const int x = wavePointIndex (k, slot);
-            if (ports.x[slot] != nullptr)
-                waveControl->parameterStepChanged (x, ports.x[slot]->getStep());
-            addControl (x, waveControl);
-            if (ports.y[slot] != nullptr)
-                waveControl->parameterValueChanged (x + 1, ports.y[slot]->getValue());
-            addControl (x + 1, waveControl);
-            if (ports.type[slot] != nullptr)
-                waveControl->parameterStepChanged (x + 2, ports.type[slot]->getStep());
-            addControl (x + 2, waveControl);
-        }
-    }
 }
 
 void AudioEditor::createButtons()

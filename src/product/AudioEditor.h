@@ -59,7 +59,7 @@ public:
     Menu& getSyncMenu() const noexcept { return *syncMenu; }
 
 private:
-    // The construction steps of the Part, in order.
+    // The steps of construction, in order.
     void createAdvancedPanel();
     void createMenus();
     void createMixKnob();

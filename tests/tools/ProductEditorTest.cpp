@@ -12,7 +12,7 @@
 namespace
 {
 
-// Centres of the parts the tests press, in editor pixels (the Part's tables).
+// Centres of the parts the tests press, in editor pixels (the editor's layout).
 const juce::Point<int> longKick{456 + 23, 267 + 19};
 const juce::Point<int> moveLeft{456 + 23, 185 + 19};
 const juce::Point<int> advancedSettings{552 + 23, 185 + 19};
@@ -223,10 +223,11 @@ TEST (ProductEditor, TheAdvancedPanelOpensAndClosesAndRetriggeredShowsTheMidiInp
     EXPECT_NEAR (brightness (third, buttons), brightness (first, buttons), 3.0);
 
     // Synced shows the sync menu alone; Retriggered adds the MIDI input and octave menus.
-    const juce::Rectangle<int> syncMenu (70, 55, 84, 15), inputMenu (170, 55, 84, 15),
-        channelMenu (170, 73, 84, 15), octaveMenu (278, 55, 84, 15), noteMenu (278, 73, 84, 15);
+    const juce::Rectangle<int> syncMenu (70, 55, 84, 15), syncArrow (140, 55, 14, 15),
+        inputMenu (170, 55, 84, 15), channelMenu (170, 73, 84, 15), octaveMenu (278, 55, 84, 15),
+        noteMenu (278, 73, 84, 15);
     EXPECT_GT (difference (second, first, syncMenu), 10.0);
-    EXPECT_LT (difference (fourth, second, syncMenu), 20.0); // only the text differs
+    EXPECT_LT (difference (fourth, second, syncArrow), 1.0); // only its text differs
     EXPECT_GT (difference (fourth, second, inputMenu), 10.0);
     EXPECT_GT (difference (fourth, second, octaveMenu), 10.0);
     EXPECT_LT (difference (fourth, second, channelMenu), 1.0);
