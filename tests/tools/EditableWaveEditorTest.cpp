@@ -2,6 +2,7 @@
 // real window through the test host, where a click on empty space creates a point that the
 // host then reads in the wave-point parameters.
 #include "EditableWaveEditor.h"
+#include "EditorVerbOutput.h"
 #include "support/HostCommand.h"
 #include "support/TestPaths.h"
 
@@ -13,24 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 namespace
 {
 
 using editablewave::EditableWaveEditor;
+using editorverb::printedValues;
 using qn::WaveGeometry;
-
-// The printed values by parameter index, in the order --print wrote them.
-std::map<int, std::vector<float>> printed (const juce::String& text)
-{
-    std::map<int, std::vector<float>> values;
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (line.startsWith ("param "))
-            values[line.substring (6).getIntValue()].push_back (
-                line.fromLastOccurrenceOf ("\t", false, false).getFloatValue());
-    return values;
-}
 
 TEST (EditableWaveEditor, AClickOnEmptySpaceCreatesAPointThatTheHostReads)
 {
@@ -73,13 +63,12 @@ TEST (EditableWaveEditor, AClickOnEmptySpaceCreatesAPointThatTheHostReads)
                                    click + " --wait 200" + print,
                                exitCode);
     ASSERT_EQ (exitCode, 0) << text;
-    const auto values = printed (text);
 
     int created = 0;
     for (int slot = 0; slot < qn::wavePointSlots; ++slot)
     {
         const int x = qn::wavePointIndex (0, slot);
-        const auto& types = values.at (x + 2);
+        const auto types = printedValues (text, x + 2);
         ASSERT_EQ (types.size(), 2u) << text;
         const int before = qn::stepForValue (types[0], 4);
         const int after = qn::stepForValue (types[1], 4);
@@ -88,9 +77,9 @@ TEST (EditableWaveEditor, AClickOnEmptySpaceCreatesAPointThatTheHostReads)
         ++created;
         EXPECT_EQ (before, 0);
         EXPECT_EQ (after, 1) << "a plain press makes a smooth point";
-        EXPECT_NEAR (qn::stepForValue (values.at (x)[1], WaveGeometry::steps),
+        EXPECT_NEAR (qn::stepForValue (printedValues (text, x)[1], WaveGeometry::steps),
                      WaveGeometry::stepAt (t), 1);
-        EXPECT_NEAR (values.at (x + 1)[1], WaveGeometry::levelAt (v), 0.01f);
+        EXPECT_NEAR (printedValues (text, x + 1)[1], WaveGeometry::levelAt (v), 0.01f);
     }
     EXPECT_EQ (created, 1) << text;
 }

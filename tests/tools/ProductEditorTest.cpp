@@ -1,5 +1,7 @@
 // Tidewheel's own editor in the test host's window: its size, what clicks, keys and drags send
 // the host, and the advanced panel and its MIDI menus as the screenshots show them.
+#include "EditorVerbOutput.h"
+#include "graph/ParameterRules.h"
 #include "product/ParameterIndices.h"
 #include "support/HostCommand.h"
 #include "support/TestPaths.h"
@@ -11,6 +13,10 @@
 
 namespace
 {
+
+using editorverb::at;
+using editorverb::gestureLines;
+using editorverb::printedValues;
 
 // Centres of the parts the tests press, in editor pixels (the editor's layout).
 const juce::Point<int> longKick{456 + 23, 267 + 19};
@@ -26,39 +32,6 @@ constexpr int longKickWave = 11;
 juce::String editorCommand (const juce::String& actions)
 {
     return "editor " + juce::String (testpaths::plugin()).quoted() + " " + actions;
-}
-
-juce::String at (juce::Point<int> p)
-{
-    return juce::String (p.x) + "," + juce::String (p.y);
-}
-
-// The values of parameter `index` in the order that --print wrote them.
-std::vector<float> printedValues (const juce::String& text, int index)
-{
-    std::vector<float> values;
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (line.startsWith ("param " + juce::String (index) + "\t"))
-            values.push_back (line.fromLastOccurrenceOf ("\t", false, false).getFloatValue());
-    return values;
-}
-
-// The host's gesture and change lines of one index, in order.
-juce::StringArray gestureLines (const juce::String& text, int index)
-{
-    juce::StringArray lines;
-    const auto suffix = " " + juce::String (index);
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (line == "begin" + suffix || line == "end" + suffix ||
-            line.startsWith ("change" + suffix + " "))
-            lines.add (line);
-    return lines;
-}
-
-// An X parameter's step as the host reads it: step / 8192, and the last step reads 1.
-int xStep (float value)
-{
-    return value >= 1.0f ? 8191 : juce::roundToInt (value * 8192.0f);
 }
 
 juce::String waveXIndices (int wave)
@@ -79,7 +52,7 @@ std::vector<std::vector<int>> printedXSteps (const juce::String& text, int wave)
         if (rounds.size() < values.size())
             rounds.resize (values.size(), std::vector<int> ((size_t) qn::wavePointSlots, -1));
         for (size_t round = 0; round < values.size(); ++round)
-            rounds[round][(size_t) slot] = xStep (values[round]);
+            rounds[round][(size_t) slot] = qn::stepForValue (values[round], 8192);
     }
     return rounds;
 }

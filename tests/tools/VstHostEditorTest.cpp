@@ -1,6 +1,7 @@
 // The test host's editor verb against the test plug-in with an editor: the window, clicks,
 // drags, keys and screenshots through the X server, and what the host then reads back.
 #include "EditorSession.h"
+#include "EditorVerbOutput.h"
 #include "HostedPlugin.h"
 #include "RenderThread.h"
 #include "TestEditor.h"
@@ -12,6 +13,10 @@
 namespace
 {
 
+using editorverb::at;
+using editorverb::gestureLines;
+using editorverb::printedValues;
+
 using testeditor::TestEditor;
 using testeditor::TestEditorProcessor;
 
@@ -20,34 +25,10 @@ juce::String editorCommand (const juce::String& actions)
     return "editor " + juce::String (testpaths::testEditorPlugin()).quoted() + " " + actions;
 }
 
-juce::String at (juce::Point<int> p)
-{
-    return juce::String (p.x) + "," + juce::String (p.y);
-}
-
 juce::Point<int> stripPoint (float level)
 {
     const auto strip = TestEditor::stripArea();
     return {strip.getX() + juce::roundToInt (level * (float) strip.getWidth()), strip.getCentreY()};
-}
-
-// The values of parameter `index` in the order that --print wrote them.
-std::vector<float> printedValues (const juce::String& text, int index)
-{
-    std::vector<float> values;
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (line.startsWith ("param " + juce::String (index) + "\t"))
-            values.push_back (line.fromLastOccurrenceOf ("\t", false, false).getFloatValue());
-    return values;
-}
-
-juce::StringArray gestureLines (const juce::String& text)
-{
-    juce::StringArray lines;
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (line.startsWith ("begin ") || line.startsWith ("change ") || line.startsWith ("end "))
-            lines.add (line);
-    return lines;
 }
 
 TEST (VstHostEditor, PrintsTheEditorsSizeAndTheHostReadsWhatAClickSets)
