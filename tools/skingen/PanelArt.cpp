@@ -106,8 +106,10 @@ juce::Image PanelArt::background() const
                         {400.0f, 4.0f, 194.0f, 11.0f}, juce::Justification::centredRight,
                         juce::Colour (tones::muted));
 
+    // The tip view draws its text from its left edge: the well reaches a little further left,
+    // short of the maker's logo, so the text does not touch the well's rim.
     const auto tip = layout::tipView.area();
-    Surfaces::drawWell (g, tip.expanded (1.0f), 3.0f);
+    Surfaces::drawWell (g, tip.expanded (1.0f).withLeft (tip.getX() - 4.0f), 3.0f);
 
     const auto firstWave = layout::waveButton (0);
     Surfaces::drawText (g, "WAVE", Surfaces::captionFont (font.regular (8.5f)),
