@@ -57,9 +57,10 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources edi
 
 AudioEditorBase::~AudioEditorBase()
 {
-    // The processor must not write into the cache, nor a timer tell a control, once anything
-    // below starts to go.
+    // The processor must not write into the cache or forward events, nor a timer tell a
+    // control or deliver an event, once anything below starts to go.
     processor.unlinkEditorQueue (parameterCache);
+    unlinkDispatchers();
     stopTimer();
     scrollingTexts.clear();
     controls.clear();

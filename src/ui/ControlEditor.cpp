@@ -19,10 +19,17 @@ ControlEditor::ControlEditor (EventDispatcher* processorSide)
 
 ControlEditor::~ControlEditor()
 {
-    // After this returns no thread can forward into the dispatcher that goes next.
+    // After this no thread can forward into the dispatcher that goes next.
+    unlinkDispatchers();
+    dispatcher.reset();
+}
+
+void ControlEditor::unlinkDispatchers()
+{
     if (processorDispatcher != nullptr)
         processorDispatcher->setLinked (nullptr);
-    dispatcher.reset();
+    dispatcher->setLinked (nullptr);
+    dispatcher->stopTimer();
 }
 
 } // namespace qn

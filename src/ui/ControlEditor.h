@@ -25,6 +25,11 @@ public:
 
     EventDispatcher* getDispatcher() const noexcept { return dispatcher.get(); }
 
+    // Cuts the link both ways (waiting for a forward in progress) and stops this side's
+    // deliveries, so that nothing reaches the editor's responders while they go; the
+    // destructor does the same.
+    void unlinkDispatchers();
+
 private:
     std::unique_ptr<EventDispatcher> dispatcher;
     EventDispatcher* const processorDispatcher;

@@ -312,6 +312,35 @@ TEST_F (AudioEditorBaseTest, AQuestionFromAnotherThreadShowsOnTheMessageThreadOr
     uitest::dispatchPendingMessages();
 }
 
+// A child that, as it goes, looks at what could still reach it.
+class WitnessPanel : public juce::Component
+{
+public:
+    WitnessPanel (qn::ControlEditor& owner, bool& dispatcherDelivering)
+        : editor (owner)
+        , delivering (dispatcherDelivering)
+    {
+    }
+    ~WitnessPanel() override { delivering = editor.getDispatcher()->isTimerRunning(); }
+
+    qn::ControlEditor& editor;
+    bool& delivering;
+};
+
+TEST_F (AudioEditorBaseTest, TheLinksAndTimersAreCutBeforeAnyChildGoes)
+{
+    bool delivering = true;
+    auto* panel = editor->adopt (std::make_unique<WitnessPanel> (*editor, delivering));
+    editor->addAndMakeVisible (*panel);
+    ASSERT_TRUE (editor->getDispatcher()->isTimerRunning());
+    processor.linkEditorQueue (editor->getParameterCache());
+    editor.reset();
+    EXPECT_FALSE (delivering);
+    // Nothing the processor posts or applies now reaches the editor that went.
+    processor.postAction (qn::evProgramModified);
+    processor.setParameter (continuous, 0.625f);
+}
+
 TEST_F (AudioEditorBaseTest, TheFactoriesPlaceRegisterAndSelectTheFirstItem)
 {
     auto* menu = editor->addMenu (*processor.port (stepped), 70, 55, "Tip", true);
