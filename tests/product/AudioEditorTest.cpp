@@ -166,7 +166,7 @@ juce::Rectangle<int> at (int x, int y, int w, int h)
     return {x, y, w, h};
 }
 
-TEST_F (AudioEditorTest, EveryPartSitsWhereTheTablesOfThePartPutIt)
+TEST_F (AudioEditorTest, EveryControlSitsAtItsPlaceWithItsSize)
 {
     auto& e = open();
     ASSERT_EQ (e.getWidth(), 600);
@@ -519,7 +519,7 @@ TEST_F (AudioEditorTest, ALogoAsksWithYesAndNoAndPostsNothingBeforeTheAnswer)
     EXPECT_TRUE (processorSide.entries.empty());
 }
 
-TEST_F (AudioEditorTest, TheTipsAreTheTextsOfThePart)
+TEST_F (AudioEditorTest, EveryTipIsTheProductsText)
 {
     auto& e = open();
     const auto tipOf = [] (qn::Control& control)
