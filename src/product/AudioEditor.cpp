@@ -17,6 +17,7 @@
 #include "ui/Label.h"
 #include "ui/Menu.h"
 #include "ui/TipView.h"
+#include "ui/WebLinks.h"
 #include "ui/waveedit/WaveControl.h"
 
 namespace qn
@@ -26,6 +27,11 @@ namespace
 {
 
 namespace layout = editorLayout;
+
+juce::Rectangle<int> boundsOf (const int (&bounds)[4])
+{
+    return {bounds[0], bounds[1], bounds[2], bounds[3]};
+}
 
 constexpr const char* syncMenuTip =
     "Sync the effect to your host sequencer or retrigger it when playing a note. If set to "
@@ -134,8 +140,7 @@ void AudioEditor::createMixKnob()
                        percentText, false, {}, 0.5f, nullptr, true);
     if (auto* label = mixKnob->getValueLabel())
     {
-        label->setBounds (layout::mixValueLabel[0], layout::mixValueLabel[1],
-                          layout::mixValueLabel[2], layout::mixValueLabel[3]);
+        label->setBounds (boundsOf (layout::mixValueLabel));
         label->setFont (Font (4));
         label->setJustificationType (
             juce::Justification (juce::Justification::left | juce::Justification::bottom));
@@ -198,31 +203,23 @@ void AudioEditor::createButtons()
 
 void AudioEditor::createTipViewsAndLink()
 {
-
     tipView = adopt (std::make_unique<TipView> (*this, " ", 3));
     tipView->setSingleLine();
-    tipView->setBounds (layout::tipViewBounds[0], layout::tipViewBounds[1],
-                        layout::tipViewBounds[2], layout::tipViewBounds[3]);
-    tipView->setText (" ");
+    tipView->setBounds (boundsOf (layout::tipViewBounds));
     tipView->setVisible (true);
     getBackground().addChildComponent (*tipView);
 
     advancedTipView = adopt (std::make_unique<TipView> (*this, " ", 3));
-    advancedTipView->setBounds (layout::advancedTipViewBounds[0], layout::advancedTipViewBounds[1],
-                                layout::advancedTipViewBounds[2], layout::advancedTipViewBounds[3]);
-    advancedTipView->setText (" ");
+    advancedTipView->setBounds (boundsOf (layout::advancedTipViewBounds));
     advancedTipView->setVisible (true);
     advancedPanel->addChildComponent (*advancedTipView);
 
-    const auto& site = getResources().product;
     updateLink = adopt (std::make_unique<juce::HyperlinkButton> (
-        "Check for updates",
-        juce::URL (site.webAppAddress + "?page_name=update&product=tw&version=" + site.version)));
+        "Check for updates", juce::URL (makeUpdateAddress (getResources().product))));
     updateLink->setFont (Font (2, juce::Font::underlined), false,
                          juce::Justification::horizontallyCentred);
     updateLink->setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xff878787));
-    updateLink->setBounds (layout::updateLinkBounds[0], layout::updateLinkBounds[1],
-                           layout::updateLinkBounds[2], layout::updateLinkBounds[3]);
+    updateLink->setBounds (boundsOf (layout::updateLinkBounds));
     updateLink->changeWidthToFitText();
     updateLink->setWantsKeyboardFocus (false);
     updateLink->setVisible (true);

@@ -91,7 +91,11 @@ bool AudioProcessor::hasEditor() const
 
 juce::AudioProcessorEditor* AudioProcessor::createEditor()
 {
-    auto* editor = new AudioEditor (*this);
+    return linked (new AudioEditor (*this));
+}
+
+juce::AudioProcessorEditor* AudioProcessor::linked (AudioEditorBase* editor)
+{
     linkEditorQueue (editor->getParameterCache());
     return editor;
 }

@@ -11,6 +11,7 @@
 namespace qn
 {
 
+class AudioEditorBase;
 class ButtonStates;
 class ParameterSmoother;
 class ToneTidewheel;
@@ -65,6 +66,11 @@ public:
     ValuePort* getMidiInChannelPort() const { return midiInChannelPort; }
     ValuePort* getMidiInOctavePort() const { return midiInOctavePort; }
     ValuePort* getMidiInNotePort() const { return midiInNotePort; }
+
+protected:
+    // [message] Fills and links the cache of an editor just built for this processor, and
+    // hands the editor on: what createEditor returns.
+    juce::AudioProcessorEditor* linked (AudioEditorBase* editor);
 
 private:
     ValuePort* usedWavePort = nullptr;

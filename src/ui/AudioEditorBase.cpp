@@ -180,19 +180,15 @@ void AudioEditorBase::showOkCancelDialog (const juce::String& title, const juce:
 
 void AudioEditorBase::notifyParameterStep (int index, int step)
 {
-    const auto found = controls.find (index);
-    if (found != controls.end())
-        for (auto* control : found->second)
-            control->parameterStepChanged (index, step);
+    for (auto* control : getControls (index))
+        control->parameterStepChanged (index, step);
     parameterStepChanged (index, step);
 }
 
 void AudioEditorBase::notifyParameterValue (int index, float value)
 {
-    const auto found = controls.find (index);
-    if (found != controls.end())
-        for (auto* control : found->second)
-            control->parameterValueChanged (index, value);
+    for (auto* control : getControls (index))
+        control->parameterValueChanged (index, value);
     parameterValueChanged (index, value);
 }
 

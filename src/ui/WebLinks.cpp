@@ -22,4 +22,9 @@ juce::String makeWelcomeAddress (const ProductInfo& product)
     return product.webAppAddress + "?page_name=welcome&" + makeWelcomeQuery (product);
 }
 
+juce::String makeUpdateAddress (const ProductInfo& product)
+{
+    return product.webAppAddress + "?page_name=update&product=tw&version=" + product.version;
+}
+
 } // namespace qn

@@ -12,5 +12,7 @@ juce::String makeSiteQuery (const ProductInfo& product);
 juce::String makeWelcomeQuery (const ProductInfo& product);
 // The web application's welcome page with that query.
 juce::String makeWelcomeAddress (const ProductInfo& product);
+// The web application's update page for this version (the product in its short form "tw").
+juce::String makeUpdateAddress (const ProductInfo& product);
 
 } // namespace qn

@@ -194,6 +194,8 @@ TEST (WebLinksTest, QueriesNameProductVersionAndSystemWithoutALeadingMark)
     auto info = uitest::testProductInfo();
     EXPECT_EQ (qn::makeSiteQuery (info), "product=Tidewheel&version=1.0.9&system=linux");
     EXPECT_EQ (qn::makeWelcomeQuery (info), qn::makeSiteQuery (info));
+    EXPECT_EQ (qn::makeUpdateAddress (info),
+               "https://maker.example/web_app.py?page_name=update&product=tw&version=1.0.9");
 
     info.name = "Tide & Wheel";
     EXPECT_EQ (qn::makeSiteQuery (info), "product=Tide%20%26%20Wheel&version=1.0.9&system=linux");

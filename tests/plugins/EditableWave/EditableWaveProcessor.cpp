@@ -7,9 +7,7 @@ namespace editablewave
 
 juce::AudioProcessorEditor* EditableWaveProcessor::createEditor()
 {
-    auto* editor = new EditableWaveEditor (*this);
-    linkEditorQueue (editor->getParameterCache());
-    return editor;
+    return linked (new EditableWaveEditor (*this));
 }
 
 } // namespace editablewave
