@@ -5,6 +5,7 @@
 // ratio.
 #include "product/ParameterIndices.h"
 
+#include "BenchClocks.h"
 #include "HostPlayHead.h"
 #include "HostedPlugin.h"
 
@@ -12,7 +13,6 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,20 +21,14 @@
 namespace
 {
 
+using benchclocks::threadSeconds;
+
 enum class Mode
 {
     synced,
     retriggered,
     oneShot
 };
-
-// The thread's CPU time, so that other processes on a busy machine do not count.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
-}
 
 // JUCE's hosting logs every load; the report stays readable without it.
 class QuietLogger : public juce::Logger

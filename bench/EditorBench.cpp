@@ -8,16 +8,19 @@
 #include "ui/AudioEditorBase.h"
 #include "ui/waveedit/WaveControl.h"
 
+#include "BenchClocks.h"
 #include "HostPlayHead.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
-#include <ctime>
 #include <memory>
 
 namespace
 {
+
+using benchclocks::LaterClock;
+using benchclocks::threadSeconds;
 
 constexpr int blockSize = 512;
 constexpr double sampleRate = 48000.0;
@@ -25,20 +28,6 @@ constexpr double sampleRate = 48000.0;
 // that the first block after a tick, which finds the paint's data in the cache, is in turn the
 // open and the closed editor's.
 constexpr int blocksPerTick = 5;
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
-}
-
-// Past the hold-off of the program load, so that the host's changes apply at the next block.
-class LaterClock : public qn::MillisecondClock
-{
-public:
-    juce::uint32 now() const override { return qn::MillisecondClock::system().now() + 10000; }
-};
 
 // One processor playing noise at 120 bpm, Synced, with the host moving "Mix" every block.
 struct Player

@@ -5,19 +5,22 @@
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
 
+#include "BenchClocks.h"
 #include "HostPlayHead.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace
 {
+
+using benchclocks::LaterClock;
+using benchclocks::threadSeconds;
 
 constexpr int blockSize = 512;
 constexpr double sampleRate = 48000.0;
@@ -119,21 +122,6 @@ void processBlockWhileHostChangesAreHeld (benchmark::State& state)
     processor.setMillisecondClock (qn::MillisecondClock::system());
 }
 BENCHMARK (processBlockWhileHostChangesAreHeld);
-
-// A clock past the hold-off of the program load, so that host changes apply at the next block.
-class LaterClock : public qn::MillisecondClock
-{
-public:
-    juce::uint32 now() const override { return qn::MillisecondClock::system().now() + 10000; }
-};
-
-// The thread's CPU time, so that other processes on a busy machine do not count.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
-}
 
 // The block at which the host changes "Used Wave", at 44.1 kHz in blocks of range(0) samples:
 // the change is drained at the block's start and the cubic table is filled for the new wave.

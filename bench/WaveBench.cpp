@@ -1,5 +1,6 @@
 // The wave renderers' two stages: one factory wave, and all 16 re-rendered as after a program
 // load, as a share of a 512-sample block at 44.1 kHz.
+#include "BenchClocks.h"
 #include "BinaryData.h"
 #include "dsp/WaveCubic.h"
 #include "engine/Document.h"
@@ -7,12 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace
 {
+
+using benchclocks::threadSeconds;
 
 using qn::Document;
 using qn::waveCount;
@@ -51,13 +53,6 @@ struct FactoryWaves
 };
 
 // The rendering thread's CPU time, so that other processes on a busy machine do not count.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + 1.0e-9 * (double) now.tv_nsec;
-}
-
 double secondsSince (double start)
 {
     return threadSeconds() - start;
