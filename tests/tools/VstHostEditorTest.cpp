@@ -31,18 +31,35 @@ juce::Point<int> stripPoint (float level)
     return {strip.getX() + juce::roundToInt (level * (float) strip.getWidth()), strip.getCentreY()};
 }
 
-TEST (VstHostEditor, PrintsTheEditorsSizeAndTheHostReadsWhatAClickSets)
+// The button sets its parameter a while after the click: the host reads it, and logs its
+// gesture, only once the editor's own timers have run.
+TEST (VstHostEditor, PrintsTheEditorsSizeAndTheHostReadsWhatAClickSetsLater)
 {
-    int exitCode = -1;
-    const auto text =
-        runHost (editorCommand ("--print 0 --click " + at (TestEditor::buttonArea().getCentre()) +
-                                " --print 0"),
-                 exitCode);
-    ASSERT_EQ (exitCode, 0) << text;
-    EXPECT_TRUE (text.startsWith ("editor: 300 x 200\n")) << text;
-    EXPECT_EQ (printedValues (text, TestEditorProcessor::switchIndex),
-               (std::vector<float>{0.0f, 1.0f}))
-        << text;
+    const auto click = " --click " + at (TestEditor::buttonArea().getCentre());
+    struct Case
+    {
+        const char* what;
+        juce::String actions;
+        std::vector<float> printed;
+    };
+    const Case cases[] = {
+        {"a print after the click", "--gestures --print 0" + click + " --print 0", {0.0f, 1.0f}},
+        {"the click as the last action", "--gestures" + click, {}},
+    };
+    for (const auto& c : cases)
+    {
+        int exitCode = -1;
+        const auto text = runHost (editorCommand (c.actions), exitCode);
+        ASSERT_EQ (exitCode, 0) << c.what << "\n" << text;
+        EXPECT_TRUE (text.startsWith ("editor: 300 x 200\n")) << c.what << "\n" << text;
+        EXPECT_EQ (printedValues (text, TestEditorProcessor::switchIndex), c.printed)
+            << c.what << "\n"
+            << text;
+        EXPECT_EQ (gestureLines (text, TestEditorProcessor::switchIndex),
+                   (juce::StringArray{"begin 0", "change 0 1.000000000", "end 0"}))
+            << c.what << "\n"
+            << text;
+    }
 }
 
 // One run; each action's result is printed after it.
@@ -197,6 +214,7 @@ TEST (VstHostEditor, TheSessionRunsInProcessWhileBlocksRender)
     auto session = vsthost::EditorSession::open (plugin->instance(), error);
     ASSERT_NE (session, nullptr) << error;
     session->click (TestEditor::buttonArea().getCentre(), {}, false);
+    session->catchUp();
     EXPECT_EQ (plugin->parameter (TestEditorProcessor::switchIndex).value, 1.0f);
     EXPECT_EQ (session->screenshot().getPixelAt (5, 5).getARGB(), TestEditor::backgroundOn);
     session.reset();

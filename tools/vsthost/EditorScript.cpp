@@ -164,7 +164,7 @@ juce::String EditorScript::run (EditorSession& session, HostedPlugin& plugin, Ge
         if (const auto error = runOne (action, session, plugin, out); error.isNotEmpty())
             return error;
     }
-    session.wait (0);
+    session.catchUp();
     writeLog();
     return {};
 }
@@ -188,6 +188,7 @@ juce::String EditorScript::runOne (const Action& action, EditorSession& session,
             session.pressKey (action.keyName, action.keys);
             break;
         case Action::print:
+            session.catchUp();
             for (const auto index : action.indices)
                 out << parameterLine (plugin.parameter (index)) << "\n";
             break;

@@ -8,9 +8,12 @@ namespace
 {
 
 // The host's window calls the plug-in's idle about every 20 ms, and only then does the plug-in
-// read its window events; a few rounds of that let it handle what came and repaint.
+// read its window events; a few rounds of that let it handle what came.
 constexpr int settleMilliseconds = 60;
-constexpr int repaintMilliseconds = 250;
+// What a plug-in does with an event can wait on its own timers as well (a click's message
+// delivered at the next tick, a repaint after that), each of them only seen at an idle: this
+// covers a few such rounds, for one that is slow under a sanitizer on a busy machine too.
+constexpr int catchUpMilliseconds = 250;
 constexpr int firstPaintMilliseconds = 300;
 constexpr int showTimeoutMilliseconds = 5000;
 constexpr int dragSteps = 8;
@@ -58,6 +61,12 @@ void EditorSession::wait (int milliseconds)
     pumpMessages (milliseconds);
 }
 
+void EditorSession::catchUp()
+{
+    desktop->sync();
+    pumpMessages (catchUpMilliseconds);
+}
+
 void EditorSession::click (juce::Point<int> at, juce::ModifierKeys keys, bool rightButton)
 {
     const auto button = rightButton ? 3 : 1;
@@ -103,8 +112,7 @@ void EditorSession::pressKey (const juce::String& name, juce::ModifierKeys keys)
 
 juce::Image EditorSession::screenshot()
 {
-    desktop->sync();
-    pumpMessages (repaintMilliseconds);
+    catchUp();
     return desktop->capture (editorBounds().withPosition (onScreen ({0, 0})));
 }
 

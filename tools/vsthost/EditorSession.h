@@ -24,6 +24,10 @@ public:
     // The editor's size, at (0, 0).
     juce::Rectangle<int> editorBounds() const { return window->editorBounds(); }
 
+    // Runs the message loop until what the actions so far set going in the plug-in has come
+    // through to its parameters, to the host and to the screen. [message]
+    void catchUp();
+
     // Each of these runs the message loop afterwards until the plug-in has had the events.
     // [message]
     void wait (int milliseconds);

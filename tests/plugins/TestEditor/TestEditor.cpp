@@ -9,8 +9,15 @@ TestEditor::TestEditor (TestEditorProcessor& p)
 {
     button.onClick = [this]
     {
-        processor.setFromEditor (TestEditorProcessor::switchIndex,
-                                 processor.switchParameter().get() ? 0.0f : 1.0f);
+        juce::Timer::callAfterDelay (switchDelayMilliseconds,
+                                     [editor = juce::Component::SafePointer<TestEditor> (this)]
+                                     {
+                                         if (editor == nullptr)
+                                             return;
+                                         auto& p = editor->processor;
+                                         p.setFromEditor (TestEditorProcessor::switchIndex,
+                                                          p.switchParameter().get() ? 0.0f : 1.0f);
+                                     });
     };
     addAndMakeVisible (button);
     setWantsKeyboardFocus (true);

@@ -24,8 +24,10 @@ public:
     static constexpr juce::uint32 cellCurrent = 0xffffffff;
     static constexpr juce::uint32 cellOther = 0xff505050;
 
-    // The button toggles "Switch".
+    // The button toggles "Switch" a while after the click, as a control whose change goes
+    // through a queue and a timer does.
     static juce::Rectangle<int> buttonArea() { return {20, 20, 120, 40}; }
+    static constexpr int switchDelayMilliseconds = 100;
     // A press or drag sets "Level" from the x position; Ctrl-click sets its default, a
     // right-click sets 1.
     static juce::Rectangle<int> stripArea() { return {20, 90, 260, 40}; }
