@@ -3,10 +3,11 @@
 // index for the editor) beside an identical processor without an editor, block by block in
 // turn, from the thread's CPU time; and the message thread's cost of one editor tick plus one
 // paint of the wave view with its four traces.
+#include "product/AudioEditor.h"
 #include "product/AudioProcessor.h"
 #include "product/ParameterIndices.h"
-#include "ui/AudioEditorBase.h"
 #include "ui/waveedit/WaveControl.h"
+#include "ui/waveedit/WaveGeometry.h"
 
 #include "BenchClocks.h"
 #include "HostPlayHead.h"
@@ -74,23 +75,11 @@ struct Player
     float mix = 0.25f;
 };
 
-qn::WaveControl* findWaveView (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* view = dynamic_cast<qn::WaveControl*> (child))
-            return view;
-        if (auto* inner = findWaveView (*child))
-            return inner;
-    }
-    return nullptr;
-}
-
 struct OpenEditor
 {
     explicit OpenEditor (qn::AudioProcessor& processor)
-        : editor (dynamic_cast<qn::AudioEditorBase*> (processor.createEditor()))
-        , view (editor != nullptr ? findWaveView (*editor) : nullptr)
+        : editor (dynamic_cast<qn::AudioEditor*> (processor.createEditor()))
+        , view (editor != nullptr ? &editor->getWaveControl() : nullptr)
     {
     }
 
@@ -102,9 +91,9 @@ struct OpenEditor
         view->paintEntireComponent (g, false);
     }
 
-    std::unique_ptr<qn::AudioEditorBase> editor;
+    std::unique_ptr<qn::AudioEditor> editor;
     qn::WaveControl* view;
-    juce::Image image{juce::Image::ARGB, 375, 158, true};
+    juce::Image image{juce::Image::ARGB, qn::WaveGeometry::width, qn::WaveGeometry::height, true};
 };
 
 // ns per stereo frame of the processor without and with an open editor, and their ratio

@@ -87,9 +87,8 @@ void AudioEditor::createAdvancedPanel()
 
 void AudioEditor::createMenus()
 {
-    const auto names = product.getMidiPortsMixin() != nullptr
-                           ? product.getMidiPortsMixin()->getMidiInputNames()
-                           : juce::StringArray();
+    auto* midiPorts = product.getMidiPortsMixin();
+    const auto names = midiPorts != nullptr ? midiPorts->getMidiInputNames() : juce::StringArray();
 
     midiInMenu = addMenu (*product.getMidiInPort(), layout::midiInMenuAt.x, layout::midiInMenuAt.y,
                           midiInMenuHelp(), true, advancedPanel);
@@ -152,8 +151,7 @@ void AudioEditor::createWaveView()
 {
     waveControl = adopt (makeWaveView (*this, product, false));
     waveControl->setTopLeftPosition (layout::waveViewAt.x, layout::waveViewAt.y);
-    waveControl->setVisible (true);
-    getBackground().addChildComponent (*waveControl);
+    getBackground().addAndMakeVisible (*waveControl);
 }
 
 void AudioEditor::createButtons()
@@ -206,13 +204,11 @@ void AudioEditor::createTipViewsAndLink()
     tipView = adopt (std::make_unique<TipView> (*this, " ", 3));
     tipView->setSingleLine();
     tipView->setBounds (boundsOf (layout::tipViewBounds));
-    tipView->setVisible (true);
-    getBackground().addChildComponent (*tipView);
+    getBackground().addAndMakeVisible (*tipView);
 
     advancedTipView = adopt (std::make_unique<TipView> (*this, " ", 3));
     advancedTipView->setBounds (boundsOf (layout::advancedTipViewBounds));
-    advancedTipView->setVisible (true);
-    advancedPanel->addChildComponent (*advancedTipView);
+    advancedPanel->addAndMakeVisible (*advancedTipView);
 
     updateLink = adopt (std::make_unique<juce::HyperlinkButton> (
         "Check for updates", juce::URL (makeUpdateAddress (getResources().product))));
@@ -222,8 +218,7 @@ void AudioEditor::createTipViewsAndLink()
     updateLink->setBounds (boundsOf (layout::updateLinkBounds));
     updateLink->changeWidthToFitText();
     updateLink->setWantsKeyboardFocus (false);
-    updateLink->setVisible (true);
-    advancedPanel->addChildComponent (*updateLink);
+    advancedPanel->addAndMakeVisible (*updateLink);
 }
 
 } // namespace qn

@@ -69,7 +69,7 @@ private:
 
     // A radio button that a click switched off posts its event too: only the one now on sets
     // the step, inside a gesture of its own.
-    void selectStep (int index, int step, int eventId);
+    void selectStep (int index, int step);
 
     AudioProcessor& product;
     ImagePanel* advancedPanel = nullptr;

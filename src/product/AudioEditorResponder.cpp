@@ -21,9 +21,9 @@ void AudioEditor::respond (const Event& event)
     const auto& site = getResources().product;
 
     if (id >= evSelectWave && id < evSelectWave + waveCount)
-        selectStep (paramUsedWave, id - evSelectWave, id);
+        selectStep (paramUsedWave, id - evSelectWave);
     else if (id >= evSelectLoopLength && id < evSelectLoopLength + 4)
-        selectStep (paramLoopLength, id - evSelectLoopLength, id);
+        selectStep (paramLoopLength, id - evSelectLoopLength);
     else if (id == evShowAdvanced)
         advancedPanel->setVisible (true);
     else if (id == evHideAdvanced)
@@ -42,13 +42,12 @@ void AudioEditor::respond (const Event& event)
     AudioEditorBase::respond (event);
 }
 
-void AudioEditor::selectStep (int index, int step, int eventId)
+void AudioEditor::selectStep (int index, int step)
 {
     // The radio partner that a click switched off posts its event too, and by the time the
     // dispatcher delivers it the partner is off: only the button now on sets its step.
-    const auto* button = index == paramUsedWave
-                             ? waveButtons[(size_t) (eventId - evSelectWave)]
-                             : loopLengthButtons[(size_t) (eventId - evSelectLoopLength)];
+    const auto* button =
+        index == paramUsedWave ? waveButtons[(size_t) step] : loopLengthButtons[(size_t) step];
     if (button == nullptr || !button->getToggleState())
         return;
     beginParameterGesture (index);

@@ -31,10 +31,7 @@ std::unique_ptr<WaveControl> makeWaveView (AudioEditorBase& editor, AudioProcess
     {
         data.waveTables[wave] = waves->getWaveTable (wave);
         data.waveTableSizes[wave] = waves->getWaveTableSize (wave);
-    }
 
-    for (int wave = 0; wave < waveCount; ++wave)
-    {
         const auto& ports = processor.getWavePointPorts (wave);
         for (int slot = 0; slot < wavePointSlots; ++slot)
         {

@@ -26,9 +26,8 @@ constexpr int respondedIds[] = {evEnableControls,  evDisableControls, evToggleMi
 
 void placeIn (juce::Component& part, juce::Component& parent, int x, int y, int width, int height)
 {
-    part.setVisible (true);
     part.setBounds (x, y, width, height);
-    parent.addChildComponent (part);
+    parent.addAndMakeVisible (part);
 }
 
 } // namespace
@@ -43,8 +42,7 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources edi
     , layout (std::make_unique<Layout> (resources.palette, resources.skin.tick))
 {
     background = std::make_unique<ImagePanel> (*this, resources.skin.background, true, false);
-    background->setVisible (true);
-    addChildComponent (*background);
+    addAndMakeVisible (*background);
     setSize (background->getWidth(), background->getHeight());
 
     textDialog = std::make_unique<TextDialog> (*this, getWidth(), getHeight());

@@ -13,8 +13,7 @@ EditableWaveEditor::EditableWaveEditor (qn::AudioProcessor& processor)
 {
     auto* view = adopt (qn::makeWaveView (*this, processor, true));
     view->setTopLeftPosition (viewX, viewY);
-    view->setVisible (true);
-    getBackground().addChildComponent (*view);
+    getBackground().addAndMakeVisible (*view);
     finishSetup();
 }
 
