@@ -1,0 +1,42 @@
+// The host's own top-level X window, on its own connection: the parent it hands a plug-in in
+// effEditOpen, and the window that gets the keys the plug-in's editor leaves to the host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace abihost
+{
+
+class X11HostWindow
+{
+public:
+    // A mapped window of `width` x `height` on the display in $DISPLAY; null with `error` set
+    // when there is no display.
+    static std::unique_ptr<X11HostWindow> open (int width, int height, std::string& error);
+    ~X11HostWindow();
+
+    // The window's id as effEditOpen takes it.
+    void* handle() const;
+    // Gives this window the keyboard focus, as a host's window has it before the user clicks.
+    void takeFocus();
+    // Handles the host's own events, keeping the key symbols of the key presses that reached
+    // this window.
+    void pump();
+    // The key symbols pressed in this window since the last call.
+    std::vector<unsigned long> takeKeyPresses();
+    // True when the X input focus is this window itself.
+    bool hasFocus() const;
+
+private:
+    X11HostWindow (_XDisplay* display, unsigned long window);
+
+    _XDisplay* const display;
+    const unsigned long window;
+    std::vector<unsigned long> keyPresses;
+};
+
+} // namespace abihost
