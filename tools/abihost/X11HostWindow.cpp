@@ -6,6 +6,16 @@
 namespace abihost
 {
 
+namespace
+{
+
+int ignoreXError (Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
 std::unique_ptr<X11HostWindow> X11HostWindow::open (int width, int height, std::string& error)
 {
     Display* display = XOpenDisplay (nullptr);
@@ -14,6 +24,10 @@ std::unique_ptr<X11HostWindow> X11HostWindow::open (int width, int height, std::
         error = "no X display";
         return nullptr;
     }
+    // Xlib's default handler ends the process on the first error; under a bare X server JUCE's
+    // window-manager properties give such errors (BadAtom). Hosts keep them from ending the
+    // process, for themselves and the plug-ins they load.
+    XSetErrorHandler (ignoreXError);
     const int screen = DefaultScreen (display);
     const Window window =
         XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0,
