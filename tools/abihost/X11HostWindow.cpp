@@ -6,6 +6,19 @@
 namespace abihost
 {
 
+namespace
+{
+
+// A host's toolkit reports an X error and carries on; Xlib's own handler ends the process, and
+// a plug-in's windowing code may well cause errors it does not handle (JUCE asks for window
+// manager atoms that a bare X server lacks).
+int letErrorPass (Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
 std::unique_ptr<X11HostWindow> X11HostWindow::open (int width, int height, std::string& error)
 {
     Display* display = XOpenDisplay (nullptr);
@@ -14,6 +27,7 @@ std::unique_ptr<X11HostWindow> X11HostWindow::open (int width, int height, std::
         error = "no X display";
         return nullptr;
     }
+    XSetErrorHandler (&letErrorPass);
     const int screen = DefaultScreen (display);
     const Window window =
         XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0,
