@@ -73,7 +73,7 @@ int main (int argc, char** argv)
                      plan.describe().c_str(), (long long) difference.frame, difference.channel,
                      (double) difference.first, (double) difference.second);
     }
-    std::printf ("%d of %zu renders (%lld frames) bit-identical\n",
-                 (int) plans.size() - differing, plans.size(), (long long) frames);
+    std::printf ("%d of %zu renders (%lld frames) bit-identical\n", (int) plans.size() - differing,
+                 plans.size(), (long long) frames);
     return differing == 0 ? 0 : 1;
 }

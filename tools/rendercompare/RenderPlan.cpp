@@ -49,6 +49,12 @@ constexpr int loopLengths = 4;
 const char* const speedNames[speedTypes] = {"Synced", "Retriggered", "1-Shot"};
 const char* const loopNames[loopLengths] = {"1/8", "1/4", "1/2", "1 bar"};
 
+// Mostly everyday tempi; now and then one so fast that the oscillator reads a coarser mip level.
+double tempoValue (Draw& draw)
+{
+    return draw.chance (0.15) ? 300.0 + 699.0 * draw.unit() : 40.0 + 260.0 * draw.unit();
+}
+
 float mixValue (Draw& draw)
 {
     if (draw.chance (0.15))
@@ -65,8 +71,8 @@ Block randomBlock (Draw& draw, int frames, double noteChance, int wave, double s
     if (draw.chance (0.03))
         block.parameters.push_back ({qn::paramMix, mixValue (draw)});
     if (draw.chance (0.01))
-        block.parameters.push_back ({qn::paramSpeedType, stepValue (draw.below (speedTypes),
-                                                                    speedTypes)});
+        block.parameters.push_back (
+            {qn::paramSpeedType, stepValue (draw.below (speedTypes), speedTypes)});
     if (draw.chance (0.01))
         block.parameters.push_back (
             {qn::paramLoopLength, stepValue (draw.below (loopLengths), loopLengths)});
@@ -78,7 +84,7 @@ Block randomBlock (Draw& draw, int frames, double noteChance, int wave, double s
     if (draw.chance (0.004))
         block.locateTo = (double) draw.below ((int) (sampleRate * 30.0));
     if (draw.chance (0.004))
-        block.tempo = 40.0 + 260.0 * draw.unit();
+        block.tempo = tempoValue (draw);
 
     int notes = draw.chance (noteChance) ? 1 + draw.below (2) : 0;
     while (notes-- > 0)
@@ -120,8 +126,8 @@ std::string Plan::describe() const
          << (playing ? "" : " (stopped)") << ", blocks " << smallest;
     if (largest != smallest)
         text << ".." << largest;
-    text << (inPlace ? " in place" : "") << ", " << frames() << " frames, " << notes
-         << " notes, " << changes << " changes; set-up";
+    text << (inPlace ? " in place" : "") << ", " << frames() << " frames, " << notes << " notes, "
+         << changes << " changes; set-up";
     for (const auto& change : setup)
         text << " " << change.index << "=" << change.value;
     return text.str();
@@ -161,7 +167,7 @@ Plan randomPlan (std::uint32_t seed)
     plan.seed = seed;
     const double rates[] = {22050.0, 32000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0};
     plan.sampleRate = draw.among (rates);
-    plan.tempo = draw.chance (0.3) ? 120.0 : 40.0 + 260.0 * draw.unit();
+    plan.tempo = draw.chance (0.3) ? 120.0 : tempoValue (draw);
     plan.playing = !draw.chance (0.15);
     plan.startPosition = draw.chance (0.5) ? 0.0 : (double) draw.below ((int) plan.sampleRate * 60);
     plan.inPlace = draw.chance (0.3);

@@ -57,9 +57,10 @@ struct Plan
 // Every speed type at every loop length at 44.1 kHz in blocks of 512, with a note now and then,
 // "Mix" at 1 and the default wave.
 std::vector<Plan> gridPlans();
-// A render drawn from the seed: sample rate, tempo and transport (stopped, moved, looped),
-// fixed or changing block sizes with odd ones among them, speed type, loop length, wave and
-// "Mix" at the start and changing between blocks, notes at any sample, a wave point moved.
+// A render drawn from the seed: sample rate, tempo (up to 999 bpm) and transport (stopped,
+// moved, looped), fixed or changing block sizes with odd ones among them, speed type, loop
+// length, wave and "Mix" at the start and changing between blocks, notes at any sample, a wave
+// point moved.
 Plan randomPlan (std::uint32_t seed);
 
 // Both output channels of every block, one block after the other.
