@@ -1,21 +1,36 @@
-// The built plug-in through the VST 2 ABI beside a trivial gain plug-in built with the same
-// wrapper: both loaded through the test host's library and run interleaved, block for block,
-// in Synced, Retriggered with a note every block and 1-Shot (a note every second), at 44.1 and
-// 96 kHz in blocks of 64, 512 and 2048 samples. Prints ns per stereo frame of each and their
-// ratio.
+// The built plug-in beside a trivial gain plug-in built with the same wrapper, both driven as a
+// host written in C drives them: dlopen, VSTPluginMain, the dispatcher and processReplacing
+// called straight through the effect (tools/abihost), with no hosting layer between whose own
+// cost would be added to both. In one run and interleaved: Synced, Retriggered with a note
+// every 40 blocks and with a note every block, each with the editor closed and open, at
+// 44.1 kHz in blocks of 512 and 48 kHz in blocks of 64. Each figure is the best of several
+// repetitions of a few seconds of audio, from the audio thread's CPU time; the product and the
+// gain plug-in take turns to go first. With the editor open, a second thread opens it in a host
+// window (effEditOpen) and calls effEditIdle every 15 ms, as a host's GUI thread does, while
+// the audio runs on the benchmark's thread. Prints ns per stereo frame and the ratios.
+//
+// TW_BENCH_PLUGIN=path/Tidewheel.so measures another build of the product (an older one, for a
+// before-and-after on one machine).
 #include "product/ParameterIndices.h"
 
+#include "AbiPlugin.h"
 #include "BenchClocks.h"
-#include "HostPlayHead.h"
-#include "HostedPlugin.h"
+#include "X11HostWindow.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -23,167 +38,218 @@ namespace
 
 using benchclocks::threadSeconds;
 
+constexpr int repetitions = 25;
+constexpr double secondsPerRepetition = 4.0;
+
 enum class Mode
 {
     synced,
-    retriggered,
-    oneShot
+    noteEvery40Blocks,
+    noteEveryBlock
 };
 
-// JUCE's hosting logs every load; the report stays readable without it.
-class QuietLogger : public juce::Logger
+std::string productPath()
 {
-    void logMessage (const juce::String&) override {}
-};
+    const char* other = std::getenv ("TW_BENCH_PLUGIN");
+    return other != nullptr && *other != '\0' ? other : TW_PLUGIN_PATH;
+}
 
-// One loaded plug-in with its play head, rendering block after block.
-class Runner
+// One plug-in playing noise at 120 bpm in blocks of one size, a note now and then.
+class Player
 {
 public:
-    Runner (const char* path, double rate, int blockSize, float speedType)
+    Player (const std::string& path, double rate, int blockSize, float speedType)
         : block (blockSize)
-        , playHead (rate, 120.0, 0.0, true)
-        , buffer (2, blockSize)
+        , inLeft ((size_t) blockSize)
+        , inRight ((size_t) blockSize)
+        , outLeft ((size_t) blockSize)
+        , outRight ((size_t) blockSize)
     {
-        juce::String error;
-        plugin = vsthost::HostedPlugin::load (path, rate, blockSize, error);
+        plugin = abihost::AbiPlugin::load (path, error);
         if (plugin == nullptr)
             return;
-        auto& instance = plugin->instance();
-        instance.setPlayHead (&playHead);
+        std::mt19937 noise (7);
+        for (auto* channel : {&inLeft, &inRight})
+            for (auto& sample : *channel)
+                sample = (float) (noise() / 4294967296.0 - 0.5);
 
-        // The wrapper learns the process level at a block; offline, a parameter applies at
-        // once instead of waiting out the hold-off that follows the program load.
-        instance.setNonRealtime (true);
-        instance.prepareToPlay (rate, blockSize);
+        // Offline, a parameter applies at once instead of waiting out the hold-off that follows
+        // the program load; the timed blocks are rendered in real time.
+        plugin->setOffline (true);
+        plugin->start (rate, blockSize);
         render (false);
         if (speedType >= 0.0f)
             plugin->setParameter (qn::paramSpeedType, speedType);
-        instance.setNonRealtime (false);
+        render (false);
+        plugin->setOffline (false);
         render (false);
     }
 
-    ~Runner()
-    {
-        if (plugin != nullptr)
-            plugin->instance().setPlayHead (nullptr);
-    }
-
     bool isLoaded() const { return plugin != nullptr; }
-
-    void setInput (const juce::AudioBuffer<float>& noise) { input = &noise; }
+    const std::string& loadError() const { return error; }
+    abihost::AbiPlugin& abi() { return *plugin; }
 
     void render (bool note)
     {
-        for (int ch = 0; ch < 2; ++ch)
-            if (input != nullptr)
-                buffer.copyFrom (ch, 0, *input, ch, 0, block);
-            else
-                buffer.clear (ch, 0, block);
-        midi.clear();
         if (note)
-            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), block / 3);
-        playHead.setSamplePosition (position);
-        plugin->instance().processBlock (buffer, midi);
-        position += block;
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+            plugin->sendNote (60, 100, block / 3);
+        float* inputs[] = {inLeft.data(), inRight.data()};
+        float* outputs[] = {outLeft.data(), outRight.data()};
+        plugin->process (inputs, outputs, block);
+        benchmark::DoNotOptimize (outLeft.data());
+        ++rendered;
+    }
+
+    // The CPU seconds of `blocks` blocks, with the mode's notes.
+    double run (int blocks, Mode mode)
+    {
+        const double start = threadSeconds();
+        for (int b = 0; b < blocks; ++b)
+            render (mode == Mode::noteEveryBlock ||
+                    (mode == Mode::noteEvery40Blocks && rendered % 40 == 0));
+        return threadSeconds() - start;
     }
 
 private:
     int block;
-    vsthost::HostPlayHead playHead;
-    std::unique_ptr<vsthost::HostedPlugin> plugin;
-    juce::AudioBuffer<float> buffer;
-    const juce::AudioBuffer<float>* input = nullptr;
-    juce::MidiBuffer midi;
-    juce::int64 position = 0;
+    std::unique_ptr<abihost::AbiPlugin> plugin;
+    std::string error;
+    std::vector<float> inLeft, inRight, outLeft, outRight;
+    long rendered = 0;
 };
 
-juce::AudioBuffer<float> makeNoise (int samples)
+// A host's GUI thread: opens the plug-in's editor in its own window and idles it every 15 ms
+// until it is told to stop, then closes it.
+class EditorThread
 {
-    juce::AudioBuffer<float> noise (2, samples);
-    juce::Random random (7);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int n = 0; n < samples; ++n)
-            noise.setSample (ch, n, random.nextFloat() - 0.5f);
-    return noise;
-}
+public:
+    explicit EditorThread (abihost::AbiPlugin& abi)
+        : plugin (abi)
+        , thread ([this] { run(); })
+    {
+        std::unique_lock<std::mutex> held (lock);
+        started.wait (held, [this] { return state != State::opening; });
+    }
 
-void productBesideGain (benchmark::State& state, Mode mode)
+    ~EditorThread()
+    {
+        stopping = true;
+        thread.join();
+    }
+
+    bool isOpen() const { return state == State::open; }
+    const std::string& openError() const { return error; }
+
+private:
+    enum class State
+    {
+        opening,
+        open,
+        failed
+    };
+
+    void run()
+    {
+        auto window = abihost::X11HostWindow::open (600, 308, error);
+        const bool opened =
+            window != nullptr && plugin.dispatch (effEditOpen, 0, 0, window->handle()) != 0;
+        if (window != nullptr && !opened)
+            error = "effEditOpen failed";
+        {
+            const std::lock_guard<std::mutex> held (lock);
+            state = opened ? State::open : State::failed;
+        }
+        started.notify_all();
+        if (!opened)
+            return;
+        while (!stopping)
+        {
+            plugin.dispatch (effEditIdle);
+            window->pump();
+            std::this_thread::sleep_for (std::chrono::milliseconds (15));
+        }
+        plugin.dispatch (effEditClose);
+    }
+
+    abihost::AbiPlugin& plugin;
+    std::mutex lock;
+    std::condition_variable started;
+    State state = State::opening;
+    std::string error;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+};
+
+void productBesideGain (benchmark::State& state, Mode mode, bool editorOpen)
 {
     const double rate = (double) state.range (0);
     const int block = (int) state.range (1);
-    const float speedType = mode == Mode::synced ? 0.0f : mode == Mode::retriggered ? 0.5f : 1.0f;
+    const float speedType = mode == Mode::synced ? 0.0f : 0.5f;
 
-    Runner product (TW_PLUGIN_PATH, rate, block, speedType);
-    Runner gain (TW_GAIN_PLUGIN_PATH, rate, block, -1.0f);
+    Player product (productPath(), rate, block, speedType);
+    Player gain (TW_GAIN_PLUGIN_PATH, rate, block, -1.0f);
     if (!product.isLoaded() || !gain.isLoaded())
     {
-        state.SkipWithError ("a plug-in did not load");
+        state.SkipWithError ((product.loadError() + gain.loadError()).c_str());
         return;
     }
-    const auto noise = makeNoise (block);
-    product.setInput (noise);
-    gain.setInput (noise);
-
-    // Each timed run covers at least 4096 frames, so the clock's own cost stays small.
-    const int blocksPerRun = std::max (1, 4096 / block);
-    const int blocksPerSecond = std::max (1, (int) (rate / block));
-    int blockIndex = 0;
-    double productSeconds = 0.0, gainSeconds = 0.0;
-    for (auto _ : state)
+    std::unique_ptr<EditorThread> editor;
+    if (editorOpen)
     {
-        auto start = threadSeconds();
-        for (int b = 0; b < blocksPerRun; ++b)
+        editor = std::make_unique<EditorThread> (product.abi());
+        if (!editor->isOpen())
         {
-            const bool note = mode == Mode::retriggered ||
-                              (mode == Mode::oneShot && (blockIndex + b) % blocksPerSecond == 0);
-            product.render (note);
+            state.SkipWithError (("no editor: " + editor->openError()).c_str());
+            return;
         }
-        const double productRun = threadSeconds() - start;
-
-        start = threadSeconds();
-        for (int b = 0; b < blocksPerRun; ++b)
-            gain.render (mode != Mode::synced);
-        const double gainRun = threadSeconds() - start;
-
-        blockIndex += blocksPerRun;
-        productSeconds += productRun;
-        gainSeconds += gainRun;
-        state.SetIterationTime (productRun + gainRun);
     }
 
-    const double frames = (double) state.iterations() * blocksPerRun * block;
-    state.counters["product_ns"] = productSeconds / frames * 1.0e9;
-    state.counters["gain_ns"] = gainSeconds / frames * 1.0e9;
-    state.counters["ratio"] = gainSeconds > 0.0 ? productSeconds / gainSeconds : 0.0;
+    const int blocks = (int) (secondsPerRepetition * rate / block);
+    double bestProduct = std::numeric_limits<double>::max();
+    double bestGain = std::numeric_limits<double>::max();
+    bool productFirst = false;
+    for (auto _ : state)
+    {
+        productFirst = !productFirst;
+        double productSeconds = 0.0;
+        if (productFirst)
+            productSeconds = product.run (blocks, mode);
+        const double gainSeconds = gain.run (blocks, mode);
+        if (!productFirst)
+            productSeconds = product.run (blocks, mode);
+        bestProduct = std::min (bestProduct, productSeconds);
+        bestGain = std::min (bestGain, gainSeconds);
+        state.SetIterationTime (productSeconds + gainSeconds);
+    }
+    editor.reset();
+
+    const double frames = (double) blocks * block;
+    state.counters["product_ns"] = bestProduct / frames * 1.0e9;
+    state.counters["gain_ns"] = bestGain / frames * 1.0e9;
+    state.counters["ratio"] = bestProduct / bestGain;
 }
 
 void applyCases (benchmark::internal::Benchmark* b)
 {
-    for (const int rate : {44100, 96000})
-        for (const int block : {64, 512, 2048})
-            b->Args ({rate, block});
-    b->ArgNames ({"rate", "block"})->UseManualTime()->MinTime (0.3);
+    b->Args ({44100, 512})->Args ({48000, 64});
+    b->ArgNames ({"rate", "block"})->UseManualTime()->Iterations (repetitions);
 }
 
-void synced (benchmark::State& state)
+struct Case
 {
-    productBesideGain (state, Mode::synced);
-}
-BENCHMARK (synced)->Apply (applyCases);
+    const char* name;
+    Mode mode;
+    bool editorOpen;
+};
 
-void retriggeredNoteEveryBlock (benchmark::State& state)
-{
-    productBesideGain (state, Mode::retriggered);
-}
-BENCHMARK (retriggeredNoteEveryBlock)->Apply (applyCases);
-
-void oneShotNoteEverySecond (benchmark::State& state)
-{
-    productBesideGain (state, Mode::oneShot);
-}
-BENCHMARK (oneShotNoteEverySecond)->Apply (applyCases);
+const Case cases[] = {
+    {"synced", Mode::synced, false},
+    {"retriggeredNoteEvery40Blocks", Mode::noteEvery40Blocks, false},
+    {"retriggeredNoteEveryBlock", Mode::noteEveryBlock, false},
+    {"syncedEditorOpen", Mode::synced, true},
+    {"retriggeredNoteEvery40BlocksEditorOpen", Mode::noteEvery40Blocks, true},
+    {"retriggeredNoteEveryBlockEditorOpen", Mode::noteEveryBlock, true},
+};
 
 // Shows every run as usual and prints the table of ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -211,20 +277,22 @@ public:
 
 int main (int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    QuietLogger quiet;
-    juce::Logger::setCurrentLogger (&quiet);
+    for (const auto& c : cases)
+        applyCases (
+            benchmark::RegisterBenchmark (c.name, [c] (benchmark::State& state)
+                                          { productBesideGain (state, c.mode, c.editorOpen); }));
     benchmark::Initialize (&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
 
-    std::printf ("\nns per stereo frame through the VST 2 ABI (targets: Synced within 4x the gain "
-                 "plug-in, Retriggered with a note every block within 5x)\n");
-    std::printf ("%-56s %10s %10s %8s\n", "case", "Tidewheel", "gain", "ratio");
+    std::printf ("\n%s\nns per stereo frame through the VST 2 ABI, best of %d x %.0f s of audio "
+                 "(targets with the editor closed: Synced within 4x the gain plug-in, "
+                 "Retriggered within 5x)\n",
+                 productPath().c_str(), repetitions, secondsPerRepetition);
+    std::printf ("%-72s %10s %10s %8s\n", "case", "Tidewheel", "gain", "ratio");
     for (const auto& row : reporter.rows)
-        std::printf ("%-56s %10.3f %10.3f %7.2fx\n", row.name.c_str(), row.product, row.gain,
+        std::printf ("%-72s %10.3f %10.3f %7.2fx\n", row.name.c_str(), row.product, row.gain,
                      row.ratio);
     benchmark::Shutdown();
-    juce::Logger::setCurrentLogger (nullptr);
     return 0;
 }

@@ -96,8 +96,9 @@ struct OpenEditor
     juce::Image image{juce::Image::ARGB, qn::WaveGeometry::width, qn::WaveGeometry::height, true};
 };
 
-// ns per stereo frame of the processor without and with an open editor, and their ratio
-// (target: within 1.05).
+// ns per stereo frame of the processor without and with an open editor, and their ratio: the
+// oscilloscope's capture and publication, which run only while an editor is open, and the
+// editor's queue.
 void audioPathWithEditorOpen (benchmark::State& state)
 {
     Player closed;

@@ -32,15 +32,16 @@ void readRoundedScalar (const float* table, int size, double start, double incre
 }
 
 #if TW_HAS_AVX2_SPAN_READ
-// Eight samples at a time: the same multiplications, additions and rounding in IEEE double
-// lanes (no contraction), then eight plain loads, which measured faster than a gather on the
-// large table.
+// Eight samples at a time. The size is a power of two, so scaling by it is exact and commutes
+// with every rounding: (start + i x increment) x size is start x size + i x (increment x size)
+// to the last bit, which leaves one multiplication and one addition per sample before the
+// rounding (IEEE double lanes, no contraction). Then one gather, which now measures faster than
+// eight plain loads through the stack.
 __attribute__ ((target ("avx2"))) void readRoundedAvx2 (const float* table, int size, double start,
                                                         double increment, int count, float* out)
 {
-    const __m256d n = _mm256_set1_pd ((double) size);
-    const __m256d inc = _mm256_set1_pd (increment);
-    const __m256d first = _mm256_set1_pd (start);
+    const __m256d scaledIncrement = _mm256_set1_pd (increment * size);
+    const __m256d first = _mm256_set1_pd (start * size);
     const __m256d magic = _mm256_set1_pd (roundingMagic);
     const __m256d eight = _mm256_set1_pd (8.0);
     const __m256i mask = _mm256_set1_epi32 (size - 1);
@@ -50,17 +51,13 @@ __attribute__ ((target ("avx2"))) void readRoundedAvx2 (const float* table, int 
     int i = 0;
     for (; i + 8 <= count; i += 8)
     {
-        const __m256d pLow = _mm256_add_pd (first, _mm256_mul_pd (low, inc));
-        const __m256d pHigh = _mm256_add_pd (first, _mm256_mul_pd (high, inc));
-        const __m256d rLow = _mm256_sub_pd (_mm256_add_pd (_mm256_mul_pd (pLow, n), magic), magic);
-        const __m256d rHigh =
-            _mm256_sub_pd (_mm256_add_pd (_mm256_mul_pd (pHigh, n), magic), magic);
+        const __m256d pLow = _mm256_add_pd (first, _mm256_mul_pd (low, scaledIncrement));
+        const __m256d pHigh = _mm256_add_pd (first, _mm256_mul_pd (high, scaledIncrement));
+        const __m256d rLow = _mm256_sub_pd (_mm256_add_pd (pLow, magic), magic);
+        const __m256d rHigh = _mm256_sub_pd (_mm256_add_pd (pHigh, magic), magic);
         const __m256i index = _mm256_and_si256 (
             _mm256_set_m128i (_mm256_cvttpd_epi32 (rHigh), _mm256_cvttpd_epi32 (rLow)), mask);
-        alignas (32) int lanes[8];
-        _mm256_store_si256 ((__m256i*) lanes, index);
-        for (int lane = 0; lane < 8; ++lane)
-            out[i + lane] = table[lanes[lane]];
+        _mm256_storeu_ps (out + i, _mm256_i32gather_ps (table, index, 4));
         low = _mm256_add_pd (low, eight);
         high = _mm256_add_pd (high, eight);
     }

@@ -110,6 +110,9 @@ public:
     // [message] Under the callback lock, the apply path stops feeding the queue, if it is the
     // linked one. The editor calls this first thing when it goes.
     void unlinkEditorQueue (EditorParameterQueue& queue);
+    // [callback lock held] Whether an editor's queue is linked, that is whether an editor is
+    // open: the audio side leaves undone what only an editor shows.
+    bool isEditorLinked() const noexcept { return editorQueue != nullptr; }
 
     // [message] The toggle-button states the editors of this processor share; kept for the
     // processor's life, never saved. Null when the processor keeps none.

@@ -39,6 +39,13 @@ void OscilloscopeData::clear() noexcept
     publish();
 }
 
+void OscilloscopeData::restart() noexcept
+{
+    lastColumn = -1;
+    pendingMin = pendingMax = resetValue;
+    clear();
+}
+
 void OscilloscopeData::settleClear() const noexcept
 {
     for (int c = 0; c < columns; ++c)

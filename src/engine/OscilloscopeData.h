@@ -30,6 +30,9 @@ public:
     // are marked rather than written, so a clear costs what the columns written since the last
     // one cost to publish.
     void clear() noexcept;
+    // [audio] A clear that also forgets the extremes gathered before it, so that the capture
+    // starts from an empty record: for a display that has just opened.
+    void restart() noexcept;
     // [audio] Aligns the position with the curve's phase (unless free running) and keeps the
     // rate.
     void setPosition (double phase, float newRate) noexcept;

@@ -55,6 +55,29 @@ OscilloscopeData* OscilloscopeProcessor::getOutputRightScope (int i)
     return i == 0 ? outputRight.get() : nullptr;
 }
 
+std::array<OscilloscopeData*, 4> OscilloscopeProcessor::records() const noexcept
+{
+    return {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()};
+}
+
+bool OscilloscopeProcessor::followEditor() noexcept
+{
+    const bool linked = processor->isEditorLinked();
+    if (linked && !shown)
+    {
+        // A frozen display keeps what it held when the editor closed, unless a note would have
+        // cleared it meanwhile.
+        for (auto* record : records())
+            if (!frozen)
+                record->restart();
+            else if (clearMissed)
+                record->clear();
+        clearMissed = false;
+    }
+    shown = linked;
+    return shown;
+}
+
 bool OscilloscopeProcessor::captures() const
 {
     return source != nullptr && !frozen && !source->isFinished();
@@ -83,7 +106,9 @@ void OscilloscopeProcessor::captureStereo (OscilloscopeData& left, OscilloscopeD
 
 void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int offset, int count)
 {
-    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+    if (!followEditor())
+        return;
+    for (auto* record : records())
         record->publishIfPending();
 
     if (source == nullptr)
@@ -94,7 +119,7 @@ void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int off
     if (!captures())
         return;
 
-    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+    for (auto* record : records())
         record->setPosition (phase, (float) rate);
     captureStereo (*inputLeft, *inputRight, buffer, processor->getTotalNumInputChannels() > 1,
                    offset, count, true);
@@ -103,6 +128,8 @@ void OscilloscopeProcessor::preRender (juce::AudioBuffer<float>& buffer, int off
 void OscilloscopeProcessor::postRender (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&,
                                         int offset, int count)
 {
+    if (!shown)
+        return;
     if (captures())
         captureStereo (*outputLeft, *outputRight, buffer,
                        processor->getTotalNumOutputChannels() > 1, offset, count, false);
@@ -116,7 +143,12 @@ void OscilloscopeProcessor::scopeModeChanged()
     const int mode = ports->oscMode.getStep();
     if (mode == oscModeSynced || mode == oscModeFreeTimed)
         return;
-    for (auto* record : {inputLeft.get(), inputRight.get(), outputLeft.get(), outputRight.get()})
+    if (!shown)
+    {
+        clearMissed = true;
+        return;
+    }
+    for (auto* record : records())
         record->clear();
 }
 

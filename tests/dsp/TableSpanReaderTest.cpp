@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace
@@ -48,6 +49,38 @@ TEST (TableSpanReader, ReadsExactlyTheValuesOfThePhaseFormula)
                     << "size " << span.size << " start " << span.start << " sample " << n;
             }
             EXPECT_EQ (out[(size_t) count], -1.0f) << "wrote past the span";
+        }
+    }
+}
+
+TEST (TableSpanReader, AgreesWithThePhaseFormulaOverRandomSpans)
+{
+    // Starts anywhere in the cycle (a hair below it too), increments of every scale the rates
+    // give, both signs, and starts and increments on the table's half steps, where the rounding
+    // ties.
+    constexpr int size = 262144;
+    std::vector<float> table ((size_t) size);
+    for (int i = 0; i < size; ++i)
+        table[(size_t) i] = (float) i;
+    std::mt19937 random (11);
+    const auto unit = [&random] { return random() / 4294967296.0; };
+    std::vector<float> out (512);
+    for (int trial = 0; trial < 4000; ++trial)
+    {
+        double start = unit() - 1.5e-8 * (trial % 5 == 0);
+        double increment = std::pow (10.0, -9.0 * unit()) * (trial % 7 == 0 ? -1.0 : 1.0);
+        if (trial % 3 == 0)
+        {
+            start = (std::floor (start * size) + 0.5) / size;
+            increment = std::floor (increment * size * 8.0) / (size * 8.0);
+        }
+        const int count = 1 + (int) (unit() * 512.0);
+        qn::TableSpanReader::readRounded (table.data(), size, start, increment, count, out.data());
+        for (int n = 0; n < count; ++n)
+        {
+            const int index = (int) std::nearbyint ((start + n * increment) * size) & (size - 1);
+            ASSERT_EQ (out[(size_t) n], table[(size_t) index])
+                << "start " << start << " increment " << increment << " sample " << n;
         }
     }
 }

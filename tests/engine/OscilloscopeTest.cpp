@@ -1,8 +1,10 @@
 // The oscilloscope add-on and its capture records: column folding at sparse and dense rates,
-// alignment with the curve's phase, freeze, clears on notes, publication, out-of-range rates.
+// alignment with the curve's phase, freeze, clears on notes, publication, out-of-range rates,
+// and the capture only while an editor is open.
 #include "TestProcessor.h"
 
 #include "dsp/Osc.h"
+#include "engine/EditorParameterQueue.h"
 #include "engine/OscilloscopeData.h"
 #include "engine/OscilloscopeProcessor.h"
 #include "graph/AllPorts.h"
@@ -44,6 +46,41 @@ protected:
         scope.setScopeSource (0, osc.get());
         counter.setDispatcher (processor.treeDispatcher);
         counter.subscribe (qn::evScopeBlock);
+        // The records follow the signal only while an editor is open.
+        processor.linkEditorQueue (editor);
+    }
+
+    ~ScopeFixture() override { processor.unlinkEditorQueue (editor); }
+
+    struct NullQueue : qn::EditorParameterQueue
+    {
+        void queueParameterStep (int, int) override {}
+        void queueParameterValue (int, float) override {}
+    };
+
+    // Both channels of the buffer at one level.
+    static void fill (juce::AudioBuffer<float>& buffer, float level)
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), level,
+                                               buffer.getNumSamples());
+    }
+
+    // Everything the four records hold, working state and published copy.
+    std::vector<double> snapshot()
+    {
+        std::vector<double> values;
+        for (auto* r : {scope.getInputLeftScope (0), scope.getInputRightScope (0),
+                        scope.getOutputLeftScope (0), scope.getOutputRightScope (0)})
+        {
+            for (int c = 0; c < columns; ++c)
+                values.insert (values.end(),
+                               {r->getMinimum()[c], r->getMaximum()[c], r->getDisplayMinimum()[c],
+                                r->getDisplayMaximum()[c]});
+            values.insert (values.end(), {r->getPosition(), r->getDisplayPosition(),
+                                          (double) r->getLastColumn()});
+        }
+        return values;
     }
 
     qn::OscilloscopeData& record() { return *scope.getInputLeftScope (0); }
@@ -56,6 +93,16 @@ protected:
         processor.math->advance (count);
     }
 
+    // What a note-on does to the scope in a mode that clears the records.
+    void noteInRetriggered()
+    {
+        auto& mode = processor.ports->oscMode;
+        const int synced = mode.getStep();
+        mode.setStep (qn::oscModeRetriggered);
+        scope.scopeModeChanged();
+        mode.setStep (synced);
+    }
+
     // A rate at which one sample advances the capture by d columns (just above d, so that
     // column boundaries are crossed where the arithmetic says).
     static float rateFor (double d) { return (float) (d * 48000.0 / columns * 1.00001); }
@@ -65,6 +112,7 @@ protected:
     std::unique_ptr<qn::Osc> osc;
     ScopeBlockCounter counter;
     juce::MidiBuffer midi;
+    NullQueue editor;
 };
 
 TEST_F (ScopeFixture, SparseSamplesFoldIntoColumns)
@@ -290,6 +338,82 @@ TEST_F (ScopeFixture, FinishedOneShotStopsTheCapture)
         scope.preRender (buffer, 0, 512);
     EXPECT_EQ (record().getPosition(), before);
     EXPECT_EQ (record().getMaximum()[0], 0.0f);
+}
+
+TEST_F (ScopeFixture, WithoutAnEditorTheRecordsRestAndAnOpeningEditorSeesThemFillAfresh)
+{
+    // Synced at 120 bpm, a 1/4 note: one cycle is 24000 samples, 47 spans of 512.
+    constexpr int spansPerCycle = 47;
+    juce::AudioBuffer<float> buffer (2, 512);
+    fill (buffer, 0.9f);
+    for (int i = 0; i < spansPerCycle + 2; ++i)
+        span (buffer, 512);
+    ASSERT_EQ (record().getDisplayMaximum()[100], 0.9f);
+
+    processor.unlinkEditorQueue (editor);
+    const auto before = snapshot();
+    const int posted = counter.count;
+    fill (buffer, 0.3f);
+    for (int i = 0; i < spansPerCycle + 2; ++i)
+    {
+        span (buffer, 512);
+        if (i == 5)
+            noteInRetriggered();
+    }
+    EXPECT_EQ (snapshot(), before);
+    EXPECT_EQ (counter.count, posted);
+
+    // The first span after the link starts from an empty record: nothing of the 0.9 gathered
+    // before the editor closed shows, not even in the first column entered.
+    processor.linkEditorQueue (editor);
+    span (buffer, 512);
+    for (auto* r : {scope.getInputLeftScope (0), scope.getOutputRightScope (0)})
+        for (int c = 0; c < columns; ++c)
+        {
+            ASSERT_LE (r->getDisplayMaximum()[c], 0.3f) << c;
+            ASSERT_LE (r->getMaximum()[c], 0.3f) << c;
+        }
+    EXPECT_EQ (counter.count, posted + 1);
+
+    // Within one cycle every column of every record shows the new signal.
+    for (int i = 0; i < spansPerCycle; ++i)
+        span (buffer, 512);
+    for (auto* r : {scope.getInputLeftScope (0), scope.getInputRightScope (0),
+                    scope.getOutputLeftScope (0), scope.getOutputRightScope (0)})
+        for (int c = 0; c < columns; ++c)
+        {
+            ASSERT_EQ (r->getDisplayMaximum()[c], 0.3f) << c;
+            ASSERT_EQ (r->getDisplayMinimum()[c], 0.3f) << c;
+        }
+}
+
+TEST_F (ScopeFixture, AFrozenDisplayKeepsItsTraceAcrossAClosedEditorUnlessANoteClearedIt)
+{
+    struct Case
+    {
+        bool noteWhileClosed;
+        float shownAfterwards;
+    };
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (const Case c : {Case{false, 0.9f}, Case{true, 0.0f}})
+    {
+        processor.treeDispatcher->post (qn::ActionEvent (qn::evScopeUnfrozen), false);
+        fill (buffer, 0.9f);
+        for (int i = 0; i < 50; ++i)
+            span (buffer, 512);
+        processor.treeDispatcher->post (qn::ActionEvent (qn::evScopeFrozen), false);
+
+        processor.unlinkEditorQueue (editor);
+        fill (buffer, 0.3f);
+        span (buffer, 512);
+        if (c.noteWhileClosed)
+            noteInRetriggered();
+        span (buffer, 512);
+        processor.linkEditorQueue (editor);
+        span (buffer, 512);
+        EXPECT_EQ (record().getDisplayMaximum()[100], c.shownAfterwards) << c.noteWhileClosed;
+        EXPECT_EQ (record().getMaximum()[200], c.shownAfterwards) << c.noteWhileClosed;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Where the tests find the built plug-in, the test host and the source tree.
+// Where the tests find the built plug-in, the test host, the tools and the source tree.
 #pragma once
 
 namespace testpaths
@@ -11,6 +11,10 @@ inline const char* plugin()
 inline const char* vsthost()
 {
     return TW_VSTHOST_PATH;
+}
+inline const char* rendercompare()
+{
+    return TW_RENDERCOMPARE_PATH;
 }
 inline const char* sourceDir()
 {

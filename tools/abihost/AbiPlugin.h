@@ -57,6 +57,9 @@ public:
     void setTempo (double bpm) { tempo.store (bpm); }
     void setPlaying (bool on) { playing.store (on); }
     void setOffline (bool on) { offline.store (on); }
+    // Moves the transport to a sample, as a host's locate or loop does; on the thread that
+    // processes, between two blocks.
+    void setPosition (double sample) { samplePosition = sample; }
 
     // What the plug-in has asked of the host so far.
     HostRecord& record() { return calls; }

@@ -15,7 +15,8 @@ class X11HostWindow
 {
 public:
     // A mapped window of `width` x `height` on the display in $DISPLAY; null with `error` set
-    // when there is no display.
+    // when there is no display. From then on an X error of any connection in the process is
+    // let pass, as a host's toolkit does, instead of ending the process.
     static std::unique_ptr<X11HostWindow> open (int width, int height, std::string& error);
     ~X11HostWindow();
 
