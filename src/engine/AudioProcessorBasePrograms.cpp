@@ -107,6 +107,8 @@ void AudioProcessorBase::loadProgram (int program, bool notifyHost)
 
     parameterUpdates.discard();
     heldParameters.clear();
+    pendingFromEditor.clear();
+    pendingFromHost.clear();
     currentProgram = program;
 
     for (int index = 0; index < parameterCount; ++index)

@@ -82,4 +82,61 @@ TEST (ProcessorStress, HostEditorStateAndAudioThreadsLeaveValuesAndPortsInAgreem
         ASSERT_EQ (processor.port (i)->getValue(), processor.getParameter (i)) << i;
 }
 
+TEST (ProcessorStress, AHostStormOverEveryIndexLeavesEachPortWithItsLastWrite)
+{
+    // Two host threads set every index over and over, much faster than the blocks drain, so
+    // the ring stays full; each thread's last pass writes values that tell which pass wrote
+    // them, and the second thread's indices are its own.
+    enginetest::FakeClock clock (1000);
+    TestProcessor processor;
+    processor.setMillisecondClock (clock);
+    processor.prepareToPlay (48000.0, 512);
+    clock.time += 5000; // past the construction's hold
+
+    constexpr int passes = 300;
+    const auto valueOf = [] (int index, int pass)
+    { return (float) ((index * 7 + pass) % 97) / 96.0f; };
+    std::atomic<bool> stop{false};
+
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, 257);
+            juce::MidiBuffer midi;
+            while (!stop)
+            {
+                const juce::ScopedLock lock (processor.getCallbackLock());
+                buffer.clear();
+                processor.processBlock (buffer, midi);
+            }
+        });
+    std::thread first (
+        [&]
+        {
+            for (int pass = 0; pass < passes; ++pass)
+                for (int index = 5; index < 1000; ++index)
+                    processor.setParameter (index, valueOf (index, pass));
+        });
+    std::thread second (
+        [&]
+        {
+            for (int pass = 0; pass < passes; ++pass)
+                for (int index = 1000; index < 1944; ++index)
+                    processor.setParameter (index, valueOf (index, pass));
+        });
+    first.join();
+    second.join();
+    stop = true;
+    audio.join();
+
+    juce::AudioBuffer<float> buffer (2, 1);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    for (int index = 5; index < 1944; ++index)
+    {
+        ASSERT_EQ (processor.getParameter (index), valueOf (index, passes - 1)) << index;
+        ASSERT_EQ (processor.port (index)->getValue(), valueOf (index, passes - 1)) << index;
+    }
+}
+
 } // namespace
