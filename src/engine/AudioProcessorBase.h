@@ -172,6 +172,8 @@ protected:
     int getBlockSamples() const { return blockSamples; }
 
 private:
+    // [any thread, callback lock not held] After a program or a chunk has loaded.
+    void askHostToReadTheParameters();
     bool pushUpdate (const ParameterUpdate& update);
     bool storeAndPush (int index, float value, const ParameterUpdate& update);
     void applyNow (int index, float value);
