@@ -1,9 +1,13 @@
 #include "product/HostDispatcher.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace qn
@@ -15,26 +19,70 @@ namespace
 // JUCE's own dispatcher, the same function for every effect it makes.
 std::atomic<AEffectDispatcherProc> wrapperDispatcher{nullptr};
 
-// The effects whose editor the host has opened and not closed. Only the editor and close
-// calls look here, never the calls of the audio thread.
-std::mutex openEditorsLock;
-std::vector<AEffect*> openEditors;
-
-bool takeOpenEditor (AEffect* effect)
+// Every effect made and not yet closed, with its processor and whether the host has opened its
+// editor and not closed it. Only the editor, program-name and close calls look here, never the
+// calls of the audio thread.
+struct Instance
 {
-    const std::lock_guard<std::mutex> held (openEditorsLock);
-    const auto found = std::find (openEditors.begin(), openEditors.end(), effect);
-    if (found == openEditors.end())
-        return false;
-    openEditors.erase (found);
-    return true;
+    AEffect* effect = nullptr;
+    juce::AudioProcessor* processor = nullptr;
+    bool editorOpen = false;
+};
+
+std::mutex instancesLock;
+std::vector<Instance> instances;
+
+std::vector<Instance>::iterator find (AEffect* effect)
+{
+    return std::find_if (instances.begin(), instances.end(),
+                         [effect] (const Instance& i) { return i.effect == effect; });
 }
 
-void noteOpenEditor (AEffect* effect)
+// Sets whether the effect's editor is open and answers whether it was.
+bool noteEditor (AEffect* effect, bool open)
 {
-    const std::lock_guard<std::mutex> held (openEditorsLock);
-    if (std::find (openEditors.begin(), openEditors.end(), effect) == openEditors.end())
-        openEditors.push_back (effect);
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    if (found == instances.end())
+        return false;
+    return std::exchange (found->editorOpen, open);
+}
+
+// Forgets the effect and answers whether its editor was open.
+bool forget (AEffect* effect)
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    if (found == instances.end())
+        return false;
+    const bool editorOpen = found->editorOpen;
+    instances.erase (found);
+    return editorOpen;
+}
+
+juce::AudioProcessor* processorOf (AEffect* effect)
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    return found != instances.end() ? found->processor : nullptr;
+}
+
+// A text the host passes, zero-terminated: UTF-8, or, when its bytes are not UTF-8, one
+// character per byte (Latin-1), as JUCE's wrapper reads every such text.
+juce::String hostText (const char* bytes)
+{
+    const auto length = (int) std::strlen (bytes);
+    if (juce::CharPointer_UTF8::isValidString (bytes, length))
+        return juce::String::fromUTF8 (bytes, length);
+    return juce::String (juce::CharPointer_ASCII (bytes));
+}
+
+void setProgramName (AEffect* effect, const void* name)
+{
+    auto* processor = processorOf (effect);
+    if (processor != nullptr && name != nullptr && processor->getNumPrograms() > 0)
+        processor->changeProgramName (processor->getCurrentProgram(),
+                                      hostText (static_cast<const char*> (name)));
 }
 
 bool isContentScaleCall (int index, std::intptr_t value)
@@ -50,10 +98,14 @@ bool isAcceptedScaleFactor (float factor)
 
 } // namespace
 
-AEffect* HostDispatcher::install (AEffect* effect)
+AEffect* HostDispatcher::install (AEffect* effect, juce::AudioProcessor* processor)
 {
     if (effect == nullptr)
         return nullptr;
+    {
+        const std::lock_guard<std::mutex> held (instancesLock);
+        instances.push_back ({effect, processor, false});
+    }
     wrapperDispatcher.store (effect->dispatcher);
     effect->dispatcher = &HostDispatcher::dispatch;
     return effect;
@@ -69,18 +121,21 @@ std::intptr_t HostDispatcher::dispatch (AEffect* effect, int opcode, int index, 
         {
             const auto opened = forward (effect, opcode, index, value, ptr, opt);
             if (opened != 0)
-                noteOpenEditor (effect);
+                noteEditor (effect, true);
             return opened;
         }
         case effEditClose:
-            takeOpenEditor (effect);
+            noteEditor (effect, false);
             break;
         case effClose:
             // A host that drops the effect with its editor open: close the editor first, as
             // effEditClose does, so that nothing of it is left to run once the effect is gone.
-            if (takeOpenEditor (effect))
+            if (forget (effect))
                 forward (effect, effEditClose, 0, 0, nullptr, 0.0f);
             break;
+        case effSetProgramName:
+            setProgramName (effect, ptr);
+            return 0;
         case effVendorSpecific:
             if (isContentScaleCall (index, value) && !isAcceptedScaleFactor (opt))
                 return 0;

@@ -1,6 +1,6 @@
 // What the plug-in answers a host on the bare VST 2 ABI, with the opcode numbers hosts send:
-// the tail, the MIDI channels and the soft bypass, and loads that ask the host to read the
-// parameters again.
+// the tail, the MIDI channels and the soft bypass, program names that round-trip as UTF-8, and
+// loads that ask the host to read the parameters again.
 #include "AbiPlugin.h"
 #include "support/TestPaths.h"
 
@@ -88,6 +88,48 @@ TEST_F (AbiContract, SoftBypassPassesTheInputThroughUntilItIsOff)
     EXPECT_FALSE (differsFromInput());
     plugin->dispatch (setBypass, 0, 0);
     EXPECT_TRUE (differsFromInput());
+}
+
+TEST_F (AbiContract, ProgramNamesRoundTripAsUtf8CutOnACharacterBoundary)
+{
+    const std::string euro = "\xe2\x82\xac";
+    struct Case
+    {
+        std::string given;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Caf\xc3\xa9 " + euro, "Caf\xc3\xa9 " + euro},
+        {"abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvw"},
+        {std::string (20, 'a') + euro, std::string (20, 'a') + euro},
+        {std::string (21, 'a') + euro, std::string (21, 'a')},
+        {std::string (22, 'a') + euro + "b", std::string (22, 'a')},
+        // Bytes that are not UTF-8 are read one character per byte (Latin-1).
+        {"Caf\xe9", "Caf\xc3\xa9"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.given);
+        plugin->dispatch (effSetProgramName, 0, 0, const_cast<char*> (c.given.c_str()));
+
+        // The plug-in writes the name and its zero into the host's 24 bytes and no further.
+        char buffer[64];
+        std::memset (buffer, 'x', sizeof (buffer));
+        plugin->dispatch (effGetProgramName, 0, 0, buffer);
+        const auto* end = static_cast<const char*> (std::memchr (buffer, 0, 24));
+        ASSERT_NE (end, nullptr);
+        EXPECT_EQ (std::string (static_cast<const char*> (buffer), end), c.stored);
+        for (size_t i = 24; i < sizeof (buffer); ++i)
+            ASSERT_EQ (buffer[i], 'x') << i;
+
+        EXPECT_EQ (plugin->getText (effGetProgramNameIndexed, 0), c.stored);
+
+        // The bank holds the same bytes: its version, the program's version, then the name.
+        const auto bank = chunk (false);
+        ASSERT_GE (bank.size(), 32u);
+        EXPECT_EQ (std::string (bank.data() + 8, std::strlen (bank.data() + 8)), c.stored);
+    }
 }
 
 TEST_F (AbiContract, LoadsAskTheHostToReadTheParametersAgainWithoutAutomation)
