@@ -1,7 +1,9 @@
 // What the plug-in answers a host on the bare VST 2 ABI, with the opcode numbers hosts send:
-// the tail, the MIDI channels and the soft bypass, program names that round-trip as UTF-8, and
-// loads that ask the host to read the parameters again.
+// the names it gives, the tail, the MIDI channels and the soft bypass, program names that
+// round-trip as UTF-8, and loads that ask the host to read the parameters again.
 #include "AbiPlugin.h"
+#include "product/ProductConstants.h"
+#include "product/WebSettings.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,13 @@ protected:
 
     std::unique_ptr<abihost::AbiPlugin> plugin;
 };
+
+TEST_F (AbiContract, NamesTheProductAndItsMakerAsTheLogoDoes)
+{
+    EXPECT_EQ (plugin->getText (effGetVendorString), qn::webSettings::makerSiteName);
+    EXPECT_EQ (plugin->getText (effGetProductString), qn::productName().toStdString());
+    EXPECT_EQ (plugin->getText (effGetEffectName), qn::productName().toStdString());
+}
 
 TEST_F (AbiContract, AnswersTheOpcodesHostsSendByTheirNumbers)
 {
