@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -77,6 +79,108 @@ TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenLeavesNothingRunnin
         window->pump();
         std::this_thread::sleep_for (std::chrono::milliseconds (200));
     }
+}
+
+// The host's audio thread, rendering 512-sample blocks every 10 ms until it is stopped, as it
+// does while its GUI thread works with the editor.
+class AudioThread
+{
+public:
+    explicit AudioThread (abihost::AbiPlugin& plugin)
+        : thread (
+              [this, &plugin]
+              {
+                  std::vector<float> left (512, 0.25f), right (512, -0.25f);
+                  float* channels[] = {left.data(), right.data()};
+                  while (running.load())
+                  {
+                      plugin.process (channels, channels, 512);
+                      std::this_thread::sleep_for (std::chrono::milliseconds (10));
+                  }
+              })
+    {
+    }
+    ~AudioThread() { stop(); }
+
+    void stop()
+    {
+        running.store (false);
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> running{true};
+    std::thread thread;
+};
+
+TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenFromAnotherThreadWhileAudioRuns)
+{
+    // The GUI thread opens the editor and idles it while the audio thread renders; the host
+    // stops the audio and drops the effect from a third thread, as hosts that close a project
+    // on a worker thread do. Once the effect is gone, the GUI thread goes on with its own
+    // window.
+    for (int round = 0; round < 3; ++round)
+    {
+        if (round > 0)
+        {
+            std::string error;
+            plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
+            ASSERT_NE (plugin, nullptr) << error;
+            plugin->start (48000.0, 512);
+        }
+        AudioThread audio (*plugin);
+        ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
+        idle (*plugin, *window, 20);
+        audio.stop();
+        std::thread closer ([this] { plugin->close(); });
+        closer.join();
+        for (int i = 0; i < 10; ++i)
+        {
+            window->pump();
+            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+        }
+    }
+}
+
+TEST_F (HostDispatcherTest, ClosingOneEffectFromAnotherThreadWhileTheGuiThreadIdlesASecond)
+{
+    // Two instances with their editors open, idled by the GUI thread; a worker thread drops the
+    // first with its editor open while the GUI thread goes on idling the second.
+    std::string error;
+    auto secondWindow = abihost::X11HostWindow::open (600, 308, error);
+    ASSERT_NE (secondWindow, nullptr) << error;
+    auto second = abihost::AbiPlugin::load (testpaths::plugin(), error);
+    ASSERT_NE (second, nullptr) << error;
+    second->start (48000.0, 512);
+
+    ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
+    ASSERT_NE (second->dispatch (effEditOpen, 0, 0, secondWindow->handle()), 0);
+    for (int i = 0; i < 10; ++i)
+    {
+        idle (*plugin, *window, 1);
+        idle (*second, *secondWindow, 1);
+    }
+
+    std::atomic<bool> closed{false};
+    std::thread closer (
+        [&]
+        {
+            plugin->close();
+            closed = true;
+        });
+    for (int i = 0; i < 40 || !closed; ++i)
+    {
+        idle (*second, *secondWindow, 1);
+        window->pump();
+    }
+    closer.join();
+
+    AudioThread audio (*second);
+    idle (*second, *secondWindow, 10);
+    audio.stop();
+    second->dispatch (effEditClose);
+    second->close();
 }
 
 TEST_F (HostDispatcherTest, OnlyContentScaleFactorsHostsUseResizeTheEditor)
