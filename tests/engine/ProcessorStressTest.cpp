@@ -14,6 +14,25 @@ namespace
 
 using testplugin::TestProcessor;
 
+// The audio thread: blocks of `blockSize` samples with a note-on in each, under the callback
+// lock as JUCE's wrapper renders them, until `stop` is set.
+std::thread startAudioThread (TestProcessor& processor, std::atomic<bool>& stop, int blockSize)
+{
+    return std::thread (
+        [&processor, &stop, blockSize]
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 17);
+            while (!stop)
+            {
+                const juce::ScopedLock lock (processor.getCallbackLock());
+                buffer.clear();
+                processor.processBlock (buffer, midi);
+            }
+        });
+}
+
 TEST (ProcessorStress, HostEditorStateAndAudioThreadsLeaveValuesAndPortsInAgreement)
 {
     enginetest::FakeClock clock (1000);
@@ -24,19 +43,7 @@ TEST (ProcessorStress, HostEditorStateAndAudioThreadsLeaveValuesAndPortsInAgreem
     std::atomic<bool> stop{false};
     const auto until = juce::Time::getMillisecondCounter() + 400;
 
-    std::thread audio (
-        [&]
-        {
-            juce::AudioBuffer<float> buffer (2, 300);
-            juce::MidiBuffer midi;
-            midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 17);
-            while (!stop)
-            {
-                const juce::ScopedLock lock (processor.getCallbackLock());
-                buffer.clear();
-                processor.processBlock (buffer, midi);
-            }
-        });
+    auto audio = startAudioThread (processor, stop, 300);
     std::thread host (
         [&]
         {
@@ -98,18 +105,7 @@ TEST (ProcessorStress, AHostStormOverEveryIndexLeavesEachPortWithItsLastWrite)
     { return (float) ((index * 7 + pass) % 97) / 96.0f; };
     std::atomic<bool> stop{false};
 
-    std::thread audio (
-        [&]
-        {
-            juce::AudioBuffer<float> buffer (2, 257);
-            juce::MidiBuffer midi;
-            while (!stop)
-            {
-                const juce::ScopedLock lock (processor.getCallbackLock());
-                buffer.clear();
-                processor.processBlock (buffer, midi);
-            }
-        });
+    auto audio = startAudioThread (processor, stop, 257);
     std::thread first (
         [&]
         {

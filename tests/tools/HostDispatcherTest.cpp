@@ -1,5 +1,6 @@
 // What careless hosts do at the ABI, through the bare-ABI host with a real X window: the effect
-// closed with its editor open, and content-scale factors no host should send.
+// closed with its editor open (on the GUI thread or another, with audio running, with a second
+// instance's editor idled meanwhile), and content-scale factors no host should send.
 #include "AbiPlugin.h"
 #include "X11HostWindow.h"
 #include "support/TestPaths.h"
@@ -42,43 +43,15 @@ void idle (abihost::AbiPlugin& plugin, abihost::X11HostWindow& window, int times
     }
 }
 
-class HostDispatcherTest : public ::testing::Test
+// The plug-in, started as hosts start it, or null with the reason in a test failure.
+std::unique_ptr<abihost::AbiPlugin> loadStarted()
 {
-protected:
-    void SetUp() override
-    {
-        std::string error;
-        window = abihost::X11HostWindow::open (600, 308, error);
-        ASSERT_NE (window, nullptr) << error;
-        plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-        ASSERT_NE (plugin, nullptr) << error;
+    std::string error;
+    auto plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
+    EXPECT_NE (plugin, nullptr) << error;
+    if (plugin != nullptr)
         plugin->start (48000.0, 512);
-    }
-
-    std::unique_ptr<abihost::X11HostWindow> window;
-    std::unique_ptr<abihost::AbiPlugin> plugin;
-};
-
-TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenLeavesNothingRunning)
-{
-    for (int round = 0; round < 3; ++round)
-    {
-        if (round > 0)
-        {
-            std::string error;
-            plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-            ASSERT_NE (plugin, nullptr) << error;
-            plugin->start (48000.0, 512);
-        }
-        editorSize (*plugin);
-        ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
-        idle (*plugin, *window, 20);
-        plugin->close();
-        // Whatever JUCE's message thread still had queued for the editor runs now; under the
-        // address sanitizer a use of the freed editor stops the test here.
-        window->pump();
-        std::this_thread::sleep_for (std::chrono::milliseconds (200));
-    }
+    return plugin;
 }
 
 // The host's audio thread, rendering 512-sample blocks every 10 ms until it is stopped, as it
@@ -114,33 +87,50 @@ private:
     std::thread thread;
 };
 
-TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenFromAnotherThreadWhileAudioRuns)
+class HostDispatcherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        window = abihost::X11HostWindow::open (600, 308, error);
+        ASSERT_NE (window, nullptr) << error;
+        plugin = loadStarted();
+        ASSERT_NE (plugin, nullptr);
+    }
+
+    std::unique_ptr<abihost::X11HostWindow> window;
+    std::unique_ptr<abihost::AbiPlugin> plugin;
+};
+
+TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenLeavesNothingRunning)
 {
     // The GUI thread opens the editor and idles it while the audio thread renders; the host
-    // stops the audio and drops the effect from a third thread, as hosts that close a project
-    // on a worker thread do. Once the effect is gone, the GUI thread goes on with its own
-    // window.
-    for (int round = 0; round < 3; ++round)
-    {
-        if (round > 0)
+    // stops the audio and drops the effect with its editor open, on the GUI thread or, as hosts
+    // that close a project on a worker thread do, on another thread.
+    for (const bool onAnotherThread : {false, true})
+        for (int round = 0; round < 3; ++round)
         {
-            std::string error;
-            plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-            ASSERT_NE (plugin, nullptr) << error;
-            plugin->start (48000.0, 512);
-        }
-        AudioThread audio (*plugin);
-        ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
-        idle (*plugin, *window, 20);
-        audio.stop();
-        std::thread closer ([this] { plugin->close(); });
-        closer.join();
-        for (int i = 0; i < 10; ++i)
-        {
+            SCOPED_TRACE (onAnotherThread ? "closed on another thread"
+                                          : "closed on the GUI thread");
+            if (plugin == nullptr)
+                plugin = loadStarted();
+            ASSERT_NE (plugin, nullptr);
+            editorSize (*plugin);
+            AudioThread audio (*plugin);
+            ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
+            idle (*plugin, *window, 20);
+            audio.stop();
+            if (onAnotherThread)
+                std::thread ([this] { plugin->close(); }).join();
+            else
+                plugin->close();
+            plugin.reset();
+            // Whatever JUCE's message thread still had queued for the editor runs now; under
+            // the address sanitizer a use of the freed editor stops the test here.
             window->pump();
-            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+            std::this_thread::sleep_for (std::chrono::milliseconds (200));
         }
-    }
 }
 
 TEST_F (HostDispatcherTest, ClosingOneEffectFromAnotherThreadWhileTheGuiThreadIdlesASecond)
@@ -150,9 +140,8 @@ TEST_F (HostDispatcherTest, ClosingOneEffectFromAnotherThreadWhileTheGuiThreadId
     std::string error;
     auto secondWindow = abihost::X11HostWindow::open (600, 308, error);
     ASSERT_NE (secondWindow, nullptr) << error;
-    auto second = abihost::AbiPlugin::load (testpaths::plugin(), error);
-    ASSERT_NE (second, nullptr) << error;
-    second->start (48000.0, 512);
+    auto second = loadStarted();
+    ASSERT_NE (second, nullptr);
 
     ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
     ASSERT_NE (second->dispatch (effEditOpen, 0, 0, secondWindow->handle()), 0);
