@@ -176,6 +176,7 @@ private:
     void askHostToReadTheParameters();
     bool pushUpdate (const ParameterUpdate& update);
     bool storeAndPush (int index, float value, const ParameterUpdate& update);
+    void queueEditorValue (int index, float value);
     void applyNow (int index, float value);
     void processMidiLearn (juce::MidiBuffer& midi);
 
@@ -204,11 +205,13 @@ private:
     // load, looked at again at every drain until their hold has passed; kept here rather than
     // re-queued, so none is lost to a full ring.
     HeldParameters<paramCount> heldParameters;
-    // Lock-free: the indices the drain looks at after the ring, with the value table's values.
-    // The editor's found the ring full and override held host changes as their ring items do;
-    // the host's are the host changes the ring brought or that found it full, each looked at
-    // once per drain however often it came, and held back as a ring item would be.
+    // Lock-free: the indices the drain looks at after the ring. The editor's found the ring
+    // full, carry their newest value in pendingEditorValues (written under updatePushLock) and
+    // override held host changes as their ring items do; the host's are the host changes the
+    // ring brought or that found it full, each looked at once per drain however often it came,
+    // with the value table's value, and held back as a ring item would be.
     PendingParameters<paramCount> pendingFromEditor;
+    std::array<std::atomic<float>, paramCount> pendingEditorValues{};
     PendingParameters<paramCount> pendingFromHost;
     juce::SpinLock updatePushLock;
     // Guarded by the callback lock.

@@ -126,8 +126,7 @@ void AudioProcessorBase::setParameterFromEditor (int index, float value, bool no
     const float v = normalisedValue (value);
     parameterHoldUntil[(size_t) index].store (clock->now() + parameterHoldMs,
                                               std::memory_order_relaxed);
-    if (!storeAndPush (index, v, {index, updateFromEditor, v}))
-        pendingFromEditor.add (index);
+    queueEditorValue (index, v);
 
     if (notifyHost)
         hostParameters[(size_t) index]->sendValueChangedMessageToListeners (v);
@@ -161,6 +160,20 @@ bool AudioProcessorBase::storeAndPush (int index, float value, const ParameterUp
     const juce::SpinLock::ScopedLockType lock (updatePushLock);
     parameterValues[(size_t) index].store (value, std::memory_order_relaxed);
     return parameterUpdates.push (update);
+}
+
+void AudioProcessorBase::queueEditorValue (int index, float value)
+{
+    const auto i = (size_t) index;
+    const juce::SpinLock::ScopedLockType lock (updatePushLock);
+    parameterValues[i].store (value, std::memory_order_relaxed);
+    // Once a value of the index waits in the pending set, the later ones wait there too, so
+    // that an older value never reaches the port after a newer one.
+    if (!pendingFromEditor.contains (index) &&
+        parameterUpdates.push ({index, updateFromEditor, value}))
+        return;
+    pendingEditorValues[i].store (value, std::memory_order_relaxed);
+    pendingFromEditor.add (index);
 }
 
 void AudioProcessorBase::applyNow (int index, float value)
@@ -223,13 +236,13 @@ void AudioProcessorBase::drainParameterUpdates()
         }
     }
 
-    // Changes that found the ring full are newer than anything the ring held, and the table
-    // has their newest values.
+    // Changes that found the ring full are newer than anything the ring held: the editor's
+    // with their own newest values, the host's with the table's.
     pendingFromEditor.drain (
         [&] (int index)
         {
             heldParameters.release (index);
-            applyParameter (index, parameterValues[(size_t) index].load());
+            applyParameter (index, pendingEditorValues[(size_t) index].load());
         });
     pendingFromHost.drain (
         [&] (int index)

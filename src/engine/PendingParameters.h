@@ -22,6 +22,12 @@ public:
         words[wordOf (index)].fetch_or (bitOf (index), std::memory_order_release);
     }
 
+    // [any thread] Whether the index waits for the drain.
+    bool contains (int index) const noexcept
+    {
+        return (words[wordOf (index)].load (std::memory_order_relaxed) & bitOf (index)) != 0;
+    }
+
     // [the drain] Takes every index added so far out of the set and calls apply for each, in
     // ascending order; an index added again meanwhile waits for the next drain.
     template <typename Apply>

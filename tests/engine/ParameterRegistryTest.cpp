@@ -390,6 +390,24 @@ TEST_F (ParameterPath, AFullRingKeepsChangesForTheNextDrainWithTheNewestValueLas
     EXPECT_TRUE (processor.hookCalls.empty());
 }
 
+TEST_F (ParameterPath, WithTheRingFullTheUsersChangeStillHoldsTheHostsBack)
+{
+    for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
+        processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    const auto start = clock.time;
+    processor.setParameterFromEditor (continuous, 0.2f, false);
+    processor.setParameter (continuous, 0.9f);
+
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.2f);
+    clock.time = start + 1200;
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.2f);
+    clock.time = start + 1201;
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.9f);
+}
+
 TEST_F (ParameterPath, SettersFacingAFullRingDoNotWaitForTheCallbackLock)
 {
     for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
