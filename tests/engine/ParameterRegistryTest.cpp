@@ -392,10 +392,15 @@ TEST_F (ParameterPath, AFullRingKeepsChangesForTheNextDrainWithTheNewestValueLas
 
 TEST_F (ParameterPath, WithTheRingFullTheUsersChangeStillHoldsTheHostsBack)
 {
-    for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
-        processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    const auto fillRing = [&]
+    {
+        for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
+            processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    };
     const auto start = clock.time;
+    fillRing();
     processor.setParameterFromEditor (continuous, 0.2f, false);
+    fillRing();
     processor.setParameter (continuous, 0.9f);
 
     processor.drainParameterUpdates();
