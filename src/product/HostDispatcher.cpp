@@ -1,5 +1,7 @@
 #include "product/HostDispatcher.h"
 
+#include "product/MessageThreadHandover.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,21 @@ struct Instance
 
 std::mutex instancesLock;
 std::vector<Instance> instances;
+
+// The thread that drives the open editors: JUCE's wrapper makes the thread that opens the
+// first editor, and every thread that idles one, its message thread.
+std::atomic<std::thread::id> editorThread{};
+
+// How long a close made on another thread waits for the editors' thread to take it over; hosts
+// idle their editors every 15 to 50 ms.
+constexpr std::chrono::milliseconds closeHandoverLimit{300};
+
+bool anyEditorOpen()
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    return std::any_of (instances.begin(), instances.end(),
+                        [] (const Instance& i) { return i.editorOpen; });
+}
 
 std::vector<Instance>::iterator find (AEffect* effect)
 {
@@ -119,20 +137,35 @@ std::intptr_t HostDispatcher::dispatch (AEffect* effect, int opcode, int index, 
     {
         case effEditOpen:
         {
+            if (!anyEditorOpen())
+                editorThread.store (std::this_thread::get_id());
             const auto opened = forward (effect, opcode, index, value, ptr, opt);
             if (opened != 0)
                 noteEditor (effect, true);
             return opened;
         }
+        case effEditIdle:
+            editorThread.store (std::this_thread::get_id());
+            break;
         case effEditClose:
             noteEditor (effect, false);
             break;
         case effClose:
+        {
+            if (!forget (effect))
+                break;
             // A host that drops the effect with its editor open: close the editor first, as
-            // effEditClose does, so that nothing of it is left to run once the effect is gone.
-            if (forget (effect))
+            // effEditClose does, so that nothing of it is left to run once the effect is gone,
+            // and close both on the editors' thread, which may be repainting it meanwhile.
+            const auto close = [=]
+            {
                 forward (effect, effEditClose, 0, 0, nullptr, 0.0f);
-            break;
+                return forward (effect, opcode, index, value, ptr, opt);
+            };
+            if (editorThread.load() == std::this_thread::get_id())
+                return close();
+            return MessageThreadHandover::run (close, closeHandoverLimit);
+        }
         case effSetProgramName:
             setProgramName (effect, ptr);
             return 0;
