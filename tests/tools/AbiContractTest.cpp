@@ -65,7 +65,8 @@ TEST_F (AbiContract, AnswersTheOpcodesHostsSendByTheirNumbers)
         {"tail size: 15 s in samples", 52, static_cast<std::intptr_t> (15.0 * sampleRate)},
         {"MIDI input channels", 78, 16},
         {"MIDI output channels", 79, 0},
-        {"keyboard wanted", 57, 1},
+        // JUCE's wrapper answers 1 when the build says the editor wants the keyboard.
+        {"keyboard wanted", 57, TW_PLUGIN_WANTS_KEYS},
     };
     for (const auto& c : cases)
         EXPECT_EQ (plugin->dispatch (c.opcode), c.answer) << c.name;
