@@ -7,6 +7,7 @@
 #include "engine/MidiLearnMap.h"
 #include "engine/MillisecondClock.h"
 #include "engine/ParameterUpdate.h"
+#include "engine/PendingParameters.h"
 #include "graph/AudioNode.h"
 #include "graph/Dimensions.h"
 #include "graph/Port.h"
@@ -66,8 +67,9 @@ public:
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) noexcept override;
 
     // [any thread] The host's parameters, by index; JUCE's parameter objects (HostParameter)
-    // call these. setParameter queues the value (or applies it at once when offline, when the
-    // ring is full or before the first program has loaded, taking the callback lock).
+    // call these. setParameter queues the value, in the ring or, when the ring is full, in the
+    // pending set, without a lock the audio thread holds; offline and before the first program
+    // has loaded it applies the value at once, taking the callback lock.
     int getNumParameters() override;
     float getParameter (int index) override;
     void setParameter (int index, float value) override;
@@ -96,8 +98,8 @@ public:
     int getParameterCount() const { return parameterCount; }
 
     // [any thread] The editor's setters (and MIDI learn's, and the program loader's): the
-    // value is queued for the apply path and holds back host changes of the index for
-    // parameterHoldMs.
+    // value is queued for the apply path (in the pending set when the ring is full) and holds
+    // back host changes of the index for parameterHoldMs.
     void setParameterFromEditor (int index, float value, bool notifyHost);
     void setParameterStepFromEditor (int index, int step);
     void queueModulationOffset (int index, float offset);
@@ -173,8 +175,11 @@ protected:
     int getBlockSamples() const { return blockSamples; }
 
 private:
+    // [any thread, callback lock not held] After a program or a chunk has loaded.
+    void askHostToReadTheParameters();
     bool pushUpdate (const ParameterUpdate& update);
     bool storeAndPush (int index, float value, const ParameterUpdate& update);
+    void queueEditorValue (int index, float value);
     void applyNow (int index, float value);
     void processMidiLearn (juce::MidiBuffer& midi);
 
@@ -203,6 +208,14 @@ private:
     // load, looked at again at every drain until their hold has passed; kept here rather than
     // re-queued, so none is lost to a full ring.
     HeldParameters<paramCount> heldParameters;
+    // Lock-free: the indices the drain looks at after the ring. The editor's found the ring
+    // full, carry their newest value in pendingEditorValues (written under updatePushLock) and
+    // override held host changes as their ring items do; the host's are the host changes the
+    // ring brought or that found it full, each looked at once per drain however often it came,
+    // with the value table's value, and held back as a ring item would be.
+    PendingParameters<paramCount> pendingFromEditor;
+    std::array<std::atomic<float>, paramCount> pendingEditorValues{};
+    PendingParameters<paramCount> pendingFromHost;
     juce::SpinLock updatePushLock;
     // Guarded by the callback lock.
     EditorParameterQueue* editorQueue = nullptr;

@@ -35,9 +35,8 @@ void AudioProcessorBase::setParameter (int index, float value)
     {
         if (v == stored.load (std::memory_order_relaxed))
             return;
-        if (storeAndPush (index, v, {index, updateFromHost, 0.0f}))
-            return;
-        applyNow (index, v);
+        if (!storeAndPush (index, v, {index, updateFromHost, 0.0f}))
+            pendingFromHost.add (index);
         return;
     }
 
@@ -127,8 +126,7 @@ void AudioProcessorBase::setParameterFromEditor (int index, float value, bool no
     const float v = normalisedValue (value);
     parameterHoldUntil[(size_t) index].store (clock->now() + parameterHoldMs,
                                               std::memory_order_relaxed);
-    if (!storeAndPush (index, v, {index, updateFromEditor, v}))
-        applyNow (index, v);
+    queueEditorValue (index, v);
 
     if (notifyHost)
         hostParameters[(size_t) index]->sendValueChangedMessageToListeners (v);
@@ -164,6 +162,20 @@ bool AudioProcessorBase::storeAndPush (int index, float value, const ParameterUp
     return parameterUpdates.push (update);
 }
 
+void AudioProcessorBase::queueEditorValue (int index, float value)
+{
+    const auto i = (size_t) index;
+    const juce::SpinLock::ScopedLockType lock (updatePushLock);
+    parameterValues[i].store (value, std::memory_order_relaxed);
+    // Once a value of the index waits in the pending set, the later ones wait there too, so
+    // that an older value never reaches the port after a newer one.
+    if (!pendingFromEditor.contains (index) &&
+        parameterUpdates.push ({index, updateFromEditor, value}))
+        return;
+    pendingEditorValues[i].store (value, std::memory_order_relaxed);
+    pendingFromEditor.add (index);
+}
+
 void AudioProcessorBase::applyNow (int index, float value)
 {
     const juce::ScopedLock lock (getCallbackLock());
@@ -176,7 +188,8 @@ void AudioProcessorBase::applyNow (int index, float value)
 
 void AudioProcessorBase::drainParameterUpdates()
 {
-    if (parameterUpdates.isEmpty() && heldParameters.size() == 0)
+    if (parameterUpdates.isEmpty() && heldParameters.size() == 0 && pendingFromEditor.isEmpty() &&
+        pendingFromHost.isEmpty())
         return;
 
     const auto now = clock->now();
@@ -188,8 +201,10 @@ void AudioProcessorBase::drainParameterUpdates()
         [&] (int index) { return isHeld ((size_t) index); },
         [&] (int index) { applyParameter (index, parameterValues[(size_t) index].load()); });
 
+    // At most a ring's worth of items: what setters push meanwhile waits for the next drain,
+    // so a host that pushes as fast as the drain pops cannot keep the audio thread here.
     ParameterUpdate update;
-    while (parameterUpdates.pop (update))
+    for (int taken = 0; taken < updateRingSize && parameterUpdates.pop (update); ++taken)
     {
         if (!juce::isPositiveAndBelow (update.index, parameterCount))
             continue;
@@ -200,7 +215,7 @@ void AudioProcessorBase::drainParameterUpdates()
             case updateFromEditor:
                 // An editor value overrides a host change that is still held. The table got
                 // the value when it was pushed and may hold a newer one by now, which a later
-                // item of the ring brings to the port.
+                // item of the ring or the pending sets brings to the port.
                 heldParameters.release (update.index);
                 applyParameter (update.index, update.value);
                 break;
@@ -210,16 +225,33 @@ void AudioProcessorBase::drainParameterUpdates()
                 break;
 
             case updateFromHost:
-                if (isHeld (i))
-                    heldParameters.hold (update.index);
-                else
-                    applyParameter (update.index, parameterValues[i].load());
+                // Looked at once after the ring, with the table's newest value, however often
+                // the host changed the index meanwhile; a hold that an editor item of this
+                // drain starts holds it as if it came after that item.
+                pendingFromHost.add (update.index);
                 break;
 
             default:
                 break;
         }
     }
+
+    // Changes that found the ring full are newer than anything the ring held: the editor's
+    // with their own newest values, the host's with the table's.
+    pendingFromEditor.drain (
+        [&] (int index)
+        {
+            heldParameters.release (index);
+            applyParameter (index, pendingEditorValues[(size_t) index].load());
+        });
+    pendingFromHost.drain (
+        [&] (int index)
+        {
+            if (isHeld ((size_t) index))
+                heldParameters.hold (index);
+            else
+                applyParameter (index, parameterValues[(size_t) index].load());
+        });
 }
 
 void AudioProcessorBase::applyParameter (int index, float value)

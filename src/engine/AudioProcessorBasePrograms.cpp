@@ -18,7 +18,10 @@ int AudioProcessorBase::getCurrentProgram()
 
 void AudioProcessorBase::setCurrentProgram (int index)
 {
+    if (index != 0)
+        return;
     loadProgram (index, false);
+    askHostToReadTheParameters();
 }
 
 const juce::String AudioProcessorBase::getProgramName (int index)
@@ -68,6 +71,8 @@ void AudioProcessorBase::setStateInformation (const void* data, int sizeInBytes)
     }
     if (result == Document::LoadResult::newerVersion)
         postStatus (bankNewerText);
+    else if (result == Document::LoadResult::loaded)
+        askHostToReadTheParameters();
 }
 
 void AudioProcessorBase::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
@@ -85,7 +90,18 @@ void AudioProcessorBase::setCurrentProgramStateInformation (const void* data, in
     if (result == Document::LoadResult::newerVersion)
         postStatus (presetNewerText);
     else if (result == Document::LoadResult::loaded)
+    {
         postStatus (presetLoadedText);
+        askHostToReadTheParameters();
+    }
+}
+
+void AudioProcessorBase::askHostToReadTheParameters()
+{
+    // One refresh of the host's display, which JUCE's wrapper sends from the message thread;
+    // the loaded values themselves do not go to the host one by one, which would record them
+    // as 1944 automation events.
+    updateHostDisplay (ChangeDetails().withProgramChanged (true));
 }
 
 void AudioProcessorBase::loadDefaultBank (const void* file, int fileSize)
@@ -107,6 +123,8 @@ void AudioProcessorBase::loadProgram (int program, bool notifyHost)
 
     parameterUpdates.discard();
     heldParameters.clear();
+    pendingFromEditor.clear();
+    pendingFromHost.clear();
     currentProgram = program;
 
     for (int index = 0; index < parameterCount; ++index)

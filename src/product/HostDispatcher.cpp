@@ -1,9 +1,16 @@
 #include "product/HostDispatcher.h"
 
+#include "product/MessageThreadHandover.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace qn
@@ -15,26 +22,85 @@ namespace
 // JUCE's own dispatcher, the same function for every effect it makes.
 std::atomic<AEffectDispatcherProc> wrapperDispatcher{nullptr};
 
-// The effects whose editor the host has opened and not closed. Only the editor and close
-// calls look here, never the calls of the audio thread.
-std::mutex openEditorsLock;
-std::vector<AEffect*> openEditors;
-
-bool takeOpenEditor (AEffect* effect)
+// Every effect made and not yet closed, with its processor and whether the host has opened its
+// editor and not closed it. Only the editor, program-name and close calls look here, never the
+// calls of the audio thread.
+struct Instance
 {
-    const std::lock_guard<std::mutex> held (openEditorsLock);
-    const auto found = std::find (openEditors.begin(), openEditors.end(), effect);
-    if (found == openEditors.end())
-        return false;
-    openEditors.erase (found);
-    return true;
+    AEffect* effect = nullptr;
+    juce::AudioProcessor* processor = nullptr;
+    bool editorOpen = false;
+};
+
+std::mutex instancesLock;
+std::vector<Instance> instances;
+
+// The thread that drives the open editors: JUCE's wrapper makes the thread that opens the
+// first editor, and every thread that idles one, its message thread.
+std::atomic<std::thread::id> editorThread{};
+
+// How long a close made on another thread waits for the editors' thread to take it over; hosts
+// idle their editors every 15 to 50 ms.
+constexpr std::chrono::milliseconds closeHandoverLimit{300};
+
+bool anyEditorOpen()
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    return std::any_of (instances.begin(), instances.end(),
+                        [] (const Instance& i) { return i.editorOpen; });
 }
 
-void noteOpenEditor (AEffect* effect)
+std::vector<Instance>::iterator find (AEffect* effect)
 {
-    const std::lock_guard<std::mutex> held (openEditorsLock);
-    if (std::find (openEditors.begin(), openEditors.end(), effect) == openEditors.end())
-        openEditors.push_back (effect);
+    return std::find_if (instances.begin(), instances.end(),
+                         [effect] (const Instance& i) { return i.effect == effect; });
+}
+
+// Sets whether the effect's editor is open and answers whether it was.
+bool noteEditor (AEffect* effect, bool open)
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    if (found == instances.end())
+        return false;
+    return std::exchange (found->editorOpen, open);
+}
+
+// Forgets the effect and answers whether its editor was open.
+bool forget (AEffect* effect)
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    if (found == instances.end())
+        return false;
+    const bool editorOpen = found->editorOpen;
+    instances.erase (found);
+    return editorOpen;
+}
+
+juce::AudioProcessor* processorOf (AEffect* effect)
+{
+    const std::lock_guard<std::mutex> held (instancesLock);
+    const auto found = find (effect);
+    return found != instances.end() ? found->processor : nullptr;
+}
+
+// A text the host passes, zero-terminated: UTF-8, or, when its bytes are not UTF-8, one
+// character per byte (Latin-1), as JUCE's wrapper reads every such text.
+juce::String hostText (const char* bytes)
+{
+    const auto length = (int) std::strlen (bytes);
+    if (juce::CharPointer_UTF8::isValidString (bytes, length))
+        return juce::String::fromUTF8 (bytes, length);
+    return juce::String (juce::CharPointer_ASCII (bytes));
+}
+
+void setProgramName (AEffect* effect, const void* name)
+{
+    auto* processor = processorOf (effect);
+    if (processor != nullptr && name != nullptr && processor->getNumPrograms() > 0)
+        processor->changeProgramName (processor->getCurrentProgram(),
+                                      hostText (static_cast<const char*> (name)));
 }
 
 bool isContentScaleCall (int index, std::intptr_t value)
@@ -50,10 +116,14 @@ bool isAcceptedScaleFactor (float factor)
 
 } // namespace
 
-AEffect* HostDispatcher::install (AEffect* effect)
+AEffect* HostDispatcher::install (AEffect* effect, juce::AudioProcessor* processor)
 {
     if (effect == nullptr)
         return nullptr;
+    {
+        const std::lock_guard<std::mutex> held (instancesLock);
+        instances.push_back ({effect, processor, false});
+    }
     wrapperDispatcher.store (effect->dispatcher);
     effect->dispatcher = &HostDispatcher::dispatch;
     return effect;
@@ -67,20 +137,38 @@ std::intptr_t HostDispatcher::dispatch (AEffect* effect, int opcode, int index, 
     {
         case effEditOpen:
         {
+            if (!anyEditorOpen())
+                editorThread.store (std::this_thread::get_id());
             const auto opened = forward (effect, opcode, index, value, ptr, opt);
             if (opened != 0)
-                noteOpenEditor (effect);
+                noteEditor (effect, true);
             return opened;
         }
+        case effEditIdle:
+            editorThread.store (std::this_thread::get_id());
+            break;
         case effEditClose:
-            takeOpenEditor (effect);
+            noteEditor (effect, false);
             break;
         case effClose:
+        {
+            if (!forget (effect))
+                break;
             // A host that drops the effect with its editor open: close the editor first, as
-            // effEditClose does, so that nothing of it is left to run once the effect is gone.
-            if (takeOpenEditor (effect))
+            // effEditClose does, so that nothing of it is left to run once the effect is gone,
+            // and close both on the editors' thread, which may be repainting it meanwhile.
+            const auto close = [=]
+            {
                 forward (effect, effEditClose, 0, 0, nullptr, 0.0f);
-            break;
+                return forward (effect, opcode, index, value, ptr, opt);
+            };
+            if (editorThread.load() == std::this_thread::get_id())
+                return close();
+            return MessageThreadHandover::run (close, closeHandoverLimit);
+        }
+        case effSetProgramName:
+            setProgramName (effect, ptr);
+            return 0;
         case effVendorSpecific:
             if (isContentScaleCall (index, value) && !isAcceptedScaleFactor (opt))
                 return 0;

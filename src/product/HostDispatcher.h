@@ -1,11 +1,17 @@
 // The effect's dispatcher as hosts call it: a thin layer in front of JUCE's VST 2 wrapper that
-// mends what careless hosts do at the ABI (closing the effect with its editor still open, odd
-// content-scale factors) and hands every other call on unchanged.
+// mends what careless hosts do at the ABI (closing the effect with its editor still open, on
+// any thread; odd content-scale factors) and what the wrapper reads wrongly (program names,
+// which it takes byte by byte as Latin-1), and hands every other call on unchanged.
 #pragma once
 
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
 #include <cstdint>
+
+namespace juce
+{
+class AudioProcessor;
+}
 
 namespace qn
 {
@@ -13,9 +19,10 @@ namespace qn
 class HostDispatcher
 {
 public:
-    // Puts this dispatcher in front of the effect's own and returns the effect; null stays
-    // null. [host's thread, inside the entry point]
-    static AEffect* install (AEffect* effect);
+    // Puts this dispatcher in front of the effect's own and returns the effect, whose
+    // processor the wrapper made is `processor`; null stays null. [host's thread, inside the
+    // entry point]
+    static AEffect* install (AEffect* effect, juce::AudioProcessor* processor);
 
     // The content scale factors the editor accepts; anything else (not finite, 0, tiny or
     // huge) leaves the editor as it is.

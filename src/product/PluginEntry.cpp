@@ -5,14 +5,27 @@
 #include "product/AudioProcessor.h"
 #include "product/HostDispatcher.h"
 
+#include <utility>
+
 extern "C" AEffect* juceVstPluginMain (audioMasterCallback host);
+
+namespace
+{
+
+// The processor that JUCE's entry point has just made on this thread, for the effect it
+// returns.
+thread_local juce::AudioProcessor* madeByTheEntryPoint = nullptr;
+
+} // namespace
 
 extern "C" __attribute__ ((visibility ("default"))) AEffect*
 VSTPluginMain (audioMasterCallback host);
 extern "C" __attribute__ ((visibility ("default"))) AEffect*
 VSTPluginMain (audioMasterCallback host)
 {
-    return qn::HostDispatcher::install (juceVstPluginMain (host));
+    madeByTheEntryPoint = nullptr;
+    auto* effect = juceVstPluginMain (host);
+    return qn::HostDispatcher::install (effect, std::exchange (madeByTheEntryPoint, nullptr));
 }
 
 // Older hosts look for `main`, which C++ reserves: the symbol gets its name from the assembler.
@@ -26,5 +39,6 @@ tidewheelMain (audioMasterCallback host)
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new qn::AudioProcessor();
+    madeByTheEntryPoint = new qn::AudioProcessor();
+    return madeByTheEntryPoint;
 }

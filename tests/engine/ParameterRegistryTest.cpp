@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -350,28 +353,132 @@ TEST_F (ParameterPath, ModulationItemsSetTheOffsetOnly)
     EXPECT_TRUE (processor.hookCalls.empty());
 }
 
-TEST_F (ParameterPath, AFullRingAppliesAtOnceAfterWhatWasQueuedBefore)
+TEST_F (ParameterPath, AFullRingKeepsChangesForTheNextDrainWithTheNewestValueLast)
 {
-    const auto fillRing = [&] (float firstValue)
+    const auto fillRing = [&] (int queuedItems)
     {
-        processor.setParameterFromEditor (continuous, firstValue, false);
-        for (int i = 1; i < 4888; ++i)
+        for (int i = queuedItems; i < qn::AudioProcessorBase::updateRingSize; ++i)
             processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
     };
+    const float before = processor.port (continuous)->data[0];
 
-    // The older queued editor value is applied first and never overwrites the newer one.
-    fillRing (0.9f);
+    // An editor change: the older editor value queued before it comes first and never
+    // overwrites it.
+    processor.setParameterFromEditor (continuous, 0.9f, false);
+    fillRing (1);
     processor.setParameterFromEditor (continuous, 0.66f, false);
-    EXPECT_EQ (processor.port (continuous)->data[0], 0.66f);
     EXPECT_EQ (processor.getParameter (continuous), 0.66f);
+    EXPECT_EQ (processor.port (continuous)->data[0], before);
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.66f);
 
-    fillRing (0.1f);
+    // A host change, once the editor's hold has passed.
+    clock.time += 5000;
+    fillRing (0);
+    processor.setParameter (continuous, 0.5f);
     processor.setParameter (continuous, 0.33f);
-    EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
     EXPECT_EQ (processor.getParameter (continuous), 0.33f);
-
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.66f);
+    processor.clearRecords();
     processor.drainParameterUpdates();
     EXPECT_EQ (processor.port (continuous)->data[0], 0.33f);
+    EXPECT_EQ (hookCountFor (continuous), 1);
+
+    // Nothing of it is left for a later drain.
+    processor.clearRecords();
+    processor.drainParameterUpdates();
+    EXPECT_TRUE (processor.hookCalls.empty());
+}
+
+TEST_F (ParameterPath, WithTheRingFullTheUsersChangeStillHoldsTheHostsBack)
+{
+    const auto fillRing = [&]
+    {
+        for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
+            processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+    };
+    const auto start = clock.time;
+    fillRing();
+    processor.setParameterFromEditor (continuous, 0.2f, false);
+    fillRing();
+    processor.setParameter (continuous, 0.9f);
+
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.2f);
+    clock.time = start + 1200;
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.2f);
+    clock.time = start + 1201;
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.9f);
+}
+
+TEST_F (ParameterPath, SettersFacingAFullRingDoNotWaitForTheCallbackLock)
+{
+    for (int i = 0; i < qn::AudioProcessorBase::updateRingSize; ++i)
+        processor.queueModulationOffset (TestProcessor::modulatedIndex, 0.0f);
+
+    // The audio thread is in the middle of a block: it holds the callback lock until the
+    // setters have returned, or gives up after five seconds.
+    std::atomic<bool> locked{false}, settersReturned{false}, gaveUp{false};
+    std::thread audio (
+        [&]
+        {
+            const juce::ScopedLock lock (processor.getCallbackLock());
+            locked = true;
+            const auto giveUpAt = juce::Time::getMillisecondCounter() + 5000;
+            while (!settersReturned && juce::Time::getMillisecondCounter() < giveUpAt)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            gaveUp = !settersReturned;
+        });
+    while (!locked)
+        std::this_thread::yield();
+
+    processor.setParameter (continuous, 0.3f);
+    processor.setParameterFromEditor (stepped, 0.75f, false);
+    settersReturned = true;
+    audio.join();
+    EXPECT_FALSE (gaveUp);
+
+    processor.drainParameterUpdates();
+    EXPECT_EQ (processor.port (continuous)->data[0], 0.3f);
+    EXPECT_EQ (processor.port (stepped)->getStep(), 3);
+}
+
+// A processor whose hook changes the continuous parameter again through the host's path, as a
+// host thread that never stops does while the drain runs.
+class RestlessHostProcessor : public TestProcessor
+{
+public:
+    void continuousParameterChanged (int index, float value) override
+    {
+        TestProcessor::continuousParameterChanged (index, value);
+        if (index == continuous && changesLeft > 0)
+        {
+            --changesLeft;
+            setParameter (index, value == 0.25f ? 0.75f : 0.25f);
+        }
+    }
+
+    int changesLeft = 0;
+};
+
+TEST (ParameterPathUnderAStorm, AHostChangeMadeDuringADrainWaitsForTheNextOne)
+{
+    FakeClock clock (100000);
+    RestlessHostProcessor processor;
+    processor.setMillisecondClock (clock);
+    clock.time += 5000; // every hold from the construction's load has run out
+    processor.changesLeft = 100;
+
+    processor.setParameter (continuous, 0.25f);
+    for (int drain = 1; drain <= 3; ++drain)
+    {
+        processor.clearRecords();
+        processor.drainParameterUpdates();
+        ASSERT_EQ (processor.hookCalls.size(), 1u) << drain;
+        EXPECT_EQ (processor.hookCalls[0].value, drain % 2 == 1 ? 0.25f : 0.75f) << drain;
+    }
 }
 
 TEST_F (ParameterPath, ALinkedQueueIsFilledFirstThenFedByEveryApplyUntilUnlinked)

@@ -1,83 +1,18 @@
-// What careless hosts do at the ABI, through the bare-ABI host with a real X window: the effect
-// closed with its editor open, and content-scale factors no host should send.
-#include "AbiPlugin.h"
-#include "X11HostWindow.h"
-#include "support/TestPaths.h"
+// Content-scale factors that no host should send, through the bare-ABI host with a real X
+// window.
+#include "AbiEditorSupport.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 namespace
 {
 
-struct EditorSize
-{
-    int width = 0;
-    int height = 0;
-};
+using abitest::editorSize;
+using abitest::EditorSize;
+using abitest::idle;
 
-EditorSize editorSize (abihost::AbiPlugin& plugin)
-{
-    ERect* rect = nullptr;
-    plugin.dispatch (effEditGetRect, 0, 0, &rect);
-    if (rect == nullptr)
-        return {};
-    return {rect->right - rect->left, rect->bottom - rect->top};
-}
-
-// The host's idle calls, every 15 ms as hosts give them, with its own window's events handled.
-void idle (abihost::AbiPlugin& plugin, abihost::X11HostWindow& window, int times)
-{
-    for (int i = 0; i < times; ++i)
-    {
-        plugin.dispatch (effEditIdle);
-        window.pump();
-        std::this_thread::sleep_for (std::chrono::milliseconds (15));
-    }
-}
-
-class HostDispatcherTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string error;
-        window = abihost::X11HostWindow::open (600, 308, error);
-        ASSERT_NE (window, nullptr) << error;
-        plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-        ASSERT_NE (plugin, nullptr) << error;
-        plugin->start (48000.0, 512);
-    }
-
-    std::unique_ptr<abihost::X11HostWindow> window;
-    std::unique_ptr<abihost::AbiPlugin> plugin;
-};
-
-TEST_F (HostDispatcherTest, ClosingTheEffectWithItsEditorOpenLeavesNothingRunning)
-{
-    for (int round = 0; round < 3; ++round)
-    {
-        if (round > 0)
-        {
-            std::string error;
-            plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-            ASSERT_NE (plugin, nullptr) << error;
-            plugin->start (48000.0, 512);
-        }
-        editorSize (*plugin);
-        ASSERT_NE (plugin->dispatch (effEditOpen, 0, 0, window->handle()), 0);
-        idle (*plugin, *window, 20);
-        plugin->close();
-        // Whatever JUCE's message thread still had queued for the editor runs now; under the
-        // address sanitizer a use of the freed editor stops the test here.
-        window->pump();
-        std::this_thread::sleep_for (std::chrono::milliseconds (200));
-    }
-}
+using HostDispatcherTest = abitest::AbiEditorTest;
 
 TEST_F (HostDispatcherTest, OnlyContentScaleFactorsHostsUseResizeTheEditor)
 {

@@ -1,0 +1,78 @@
+// Parameter indices that wait for the end of the next drain: a set that any thread adds to
+// without a lock and the drain empties in ascending order, so that a full update ring never
+// makes a setter wait for the audio thread, and an index set many times between two drains is
+// looked at once.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace qn
+{
+
+template <int Capacity>
+class PendingParameters
+{
+public:
+    // [any thread] After the index's newest value is in the value table: the drain that takes
+    // the index reads the table afterwards, so it sees that value or a newer one.
+    void add (int index) noexcept
+    {
+        words[wordOf (index)].fetch_or (bitOf (index), std::memory_order_release);
+    }
+
+    // [any thread] Whether the index waits for the drain.
+    bool contains (int index) const noexcept
+    {
+        return (words[wordOf (index)].load (std::memory_order_relaxed) & bitOf (index)) != 0;
+    }
+
+    // [the drain] Takes every index added so far out of the set and calls apply for each, in
+    // ascending order; an index added again meanwhile waits for the next drain.
+    template <typename Apply>
+    void drain (Apply apply)
+    {
+        for (size_t w = 0; w < words.size(); ++w)
+        {
+            if (words[w].load (std::memory_order_relaxed) == 0)
+                continue;
+            auto bits = words[w].exchange (0, std::memory_order_acquire);
+            while (bits != 0)
+            {
+                const int bit = __builtin_ctzll (bits);
+                bits &= bits - 1;
+                apply ((int) w * wordBits + bit);
+            }
+        }
+    }
+
+    // [the drain] Forgets every index without applying it.
+    void clear() noexcept
+    {
+        for (auto& word : words)
+            word.store (0, std::memory_order_relaxed);
+    }
+
+    // [any thread]
+    bool isEmpty() const noexcept
+    {
+        for (const auto& word : words)
+            if (word.load (std::memory_order_relaxed) != 0)
+                return false;
+        return true;
+    }
+
+private:
+    static constexpr int wordBits = 64;
+    static size_t wordOf (int index) noexcept { return (size_t) (index / wordBits); }
+    static std::uint64_t bitOf (int index) noexcept
+    {
+        return std::uint64_t{1} << (unsigned) (index % wordBits);
+    }
+
+    std::array<std::atomic<std::uint64_t>, (Capacity + wordBits - 1) / wordBits> words{};
+    static_assert (std::atomic<std::uint64_t>::is_always_lock_free);
+};
+
+} // namespace qn
