@@ -313,6 +313,12 @@ void AudioEditorBase::timerCallback()
         text->scrollStep();
 }
 
+void AudioEditorBase::parentHierarchyChanged()
+{
+    if (getPeer() != nullptr)
+        platform->releaseStaleMouseButtons (*this);
+}
+
 void AudioEditorBase::placeMidiLearnDisplay (const Event& event)
 {
     auto* component = event.getComponent();

@@ -119,6 +119,10 @@ public:
     // One tick: every queued index to its controls, then one scroll step of every text.
     void timerCallback() override;
 
+    // On a window now: a press there must not be taken for the rest of a drag that an earlier
+    // close cut off.
+    void parentHierarchyChanged() override;
+
 protected:
     // The last step of the most derived constructor: dialogs above every control, the MIDI-learn
     // display, the timer and the title in the tip views.

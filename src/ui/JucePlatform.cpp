@@ -39,6 +39,22 @@ juce::ModifierKeys JucePlatform::getRealtimeModifiers() const
     return juce::ModifierKeys::getCurrentModifiersRealtime();
 }
 
+void JucePlatform::releaseStaleMouseButtons (juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr || !juce::Desktop::getInstance().getMainMouseSource().isDragging())
+        return;
+    const auto now = juce::ModifierKeys::getCurrentModifiersRealtime();
+    if (now.isAnyMouseButtonDown())
+        return;
+    // A release outside every component: the mouse source lets go of its button, and the
+    // component it was pressed on, if it still exists, gets its release.
+    peer->handleMouseEvent (
+        juce::MouseInputSource::InputSourceType::mouse, juce::MouseInputSource::offscreenMousePos,
+        now, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+        juce::Time::currentTimeMillis());
+}
+
 juce::uint32 JucePlatform::getMillisecondCounter() const
 {
     return juce::Time::getMillisecondCounter();

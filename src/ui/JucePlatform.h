@@ -18,6 +18,7 @@ public:
     std::optional<juce::Rectangle<int>>
     getDisplayArea (juce::Point<int> screenPosition) const override;
     juce::ModifierKeys getRealtimeModifiers() const override;
+    void releaseStaleMouseButtons (juce::Component& component) override;
     juce::uint32 getMillisecondCounter() const override;
     bool openInBrowser (const juce::URL& address) override;
 

@@ -30,6 +30,11 @@ public:
 
     // The mouse buttons and modifier keys as they are now, not as the last event saw them.
     virtual juce::ModifierKeys getRealtimeModifiers() const = 0;
+    // JUCE's mouse source holds a button down until a window of its own sees the release; when
+    // the release went elsewhere (the window under the pointer closed first) and no button is
+    // down now, lets go of it through the component's window, so that the next press there is a
+    // press and not the rest of the old drag.
+    virtual void releaseStaleMouseButtons (juce::Component& component) = 0;
 
     virtual juce::uint32 getMillisecondCounter() const = 0;
 

@@ -46,6 +46,7 @@ public:
         return display;
     }
     juce::ModifierKeys getRealtimeModifiers() const override { return modifiers; }
+    void releaseStaleMouseButtons (juce::Component&) override { ++staleReleases; }
     juce::uint32 getMillisecondCounter() const override { return clock; }
     bool openInBrowser (const juce::URL& address) override
     {
@@ -55,6 +56,7 @@ public:
 
     int hides = 0;
     int restores = 0;
+    int staleReleases = 0;
     std::vector<juce::Point<int>> warps;
     std::vector<juce::String> opened;
     juce::Point<int> pointer{400, 300};
