@@ -1,5 +1,7 @@
 #include "product/HostDispatcher.h"
 
+#include "product/EditorKeyRelay.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -36,6 +38,11 @@ void noteOpenEditor (AEffect* effect)
     if (std::find (openEditors.begin(), openEditors.end(), effect) == openEditors.end())
         openEditors.push_back (effect);
 }
+
+// The editor's key calls, which FST's list lacks: the numbers of BeRo's clean-room VST header (as
+// OpenMPT's VstDefinitions.h carries it), which hosts such as Ardour send. The key-up call has no
+// use here and goes on to JUCE, which answers it as not taken.
+constexpr int editKeyDownOpcode = 59;
 
 bool isContentScaleCall (int index, std::intptr_t value)
 {
@@ -80,7 +87,10 @@ std::intptr_t HostDispatcher::dispatch (AEffect* effect, int opcode, int index, 
             // effEditClose does, so that nothing of it is left to run once the effect is gone.
             if (takeOpenEditor (effect))
                 forward (effect, effEditClose, 0, 0, nullptr, 0.0f);
+            EditorKeyRelay::remove (effect);
             break;
+        case editKeyDownOpcode:
+            return EditorKeyRelay::keyDown (effect, index, value, opt) ? 1 : 0;
         case effVendorSpecific:
             if (isContentScaleCall (index, value) && !isAcceptedScaleFactor (opt))
                 return 0;

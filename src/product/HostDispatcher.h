@@ -1,6 +1,7 @@
 // The effect's dispatcher as hosts call it: a thin layer in front of JUCE's VST 2 wrapper that
 // mends what careless hosts do at the ABI (closing the effect with its editor still open, odd
-// content-scale factors) and hands every other call on unchanged.
+// content-scale factors), takes the keys a host hands the editor itself (effEditKeyDown, which
+// JUCE's wrapper leaves unanswered) and hands every other call on unchanged.
 #pragma once
 
 #include <pluginterfaces/vst2.x/aeffectx.h>

@@ -16,8 +16,9 @@ class Platform;
 // takes on every press goes straight back to the host's window. Only a part that claims the
 // keyboard holds it (the editor while the wave view is in use, a dialog while it is shown);
 // releasing gives it to the part that held it before, unless that one has been hidden since, or
-// back to the host. A key that reaches the editor, focused or not, goes to the editor's own keys first and
-// on to the host's window, with the keyboard, when they do not take it. Message thread only.
+// back to the host. A key that reaches the editor, focused or not, goes to the editor's own keys
+// first and on to the host's window, with the keyboard, when they do not take it. Message thread
+// only.
 class EditorKeyboard
 {
 public:

@@ -136,8 +136,7 @@ void HostKeyboard::returnFocus (unsigned long ownWindow)
 {
     if (!connect() || focusWindow() != ownWindow)
         return;
-    const auto host =
-        notedWindow != 0 && exists (notedWindow) ? notedWindow : parentOf (ownWindow);
+    const auto host = notedWindow != 0 && exists (notedWindow) ? notedWindow : parentOf (ownWindow);
     if (host == 0)
         return;
     const ErrorTrap trap (display);

@@ -268,4 +268,32 @@ TEST_F (RawHostEditorTest, WhileTheAdvancedPanelIsOpenLeftAndRightChangeNothing)
     closeEditor();
 }
 
+// A host that hands the editor its keys itself (effEditKeyDown, the virtual key in `value`, the
+// modifiers in `opt`) learns which ones the editor took: Left and Right, and only those.
+TEST_F (RawHostEditorTest, KeysTheHostHandsOverAreTakenOnlyWhenTheEditorUsesThem)
+{
+    constexpr int editKeyDown = 59, virtualLeft = 11, virtualRight = 13, virtualSpace = 7;
+    constexpr float shift = 1.0f;
+    const auto keyDown = [this] (int character, int virtualKey, float modifiers)
+    { return plugin->dispatch (editKeyDown, character, virtualKey, nullptr, modifiers); };
+    EXPECT_EQ (keyDown (0, virtualLeft, 0.0f), 0) << "with no editor open";
+
+    openEditor();
+    auto steps = shownWaveX();
+    EXPECT_EQ (keyDown (0, virtualLeft, 0.0f), 1);
+    EXPECT_EQ (shownWaveX(), rotatedLeft (steps, 512));
+    steps = shownWaveX();
+    EXPECT_EQ (keyDown (0, virtualRight, shift), 1);
+    EXPECT_EQ (shownWaveX(), rotatedLeft (steps, -32));
+
+    steps = shownWaveX();
+    EXPECT_EQ (keyDown (' ', virtualSpace, 0.0f), 0);
+    EXPECT_EQ (keyDown ('s', 0, 0.0f), 0);
+    click (advancedButton);
+    idle (5);
+    EXPECT_EQ (keyDown (0, virtualLeft, 0.0f), 1) << "Left does nothing under the panel";
+    EXPECT_EQ (shownWaveX(), steps);
+    closeEditor();
+}
+
 } // namespace

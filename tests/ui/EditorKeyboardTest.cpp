@@ -20,8 +20,9 @@ protected:
     juce::Component wave, dialog, other;
     uitest::FakePlatform& platform = host.platform;
     // The editor's own key: Left.
-    qn::EditorKeyboard keyboard{editor, platform, [] (const juce::KeyPress& key)
-                                { return key.getKeyCode() == juce::KeyPress::leftKey; }};
+    qn::EditorKeyboard keyboard{editor, platform, [] (const juce::KeyPress& key) {
+                                    return key.getKeyCode() == juce::KeyPress::leftKey;
+                                }};
 
     std::vector<int> passedCodes() const
     {
@@ -86,10 +87,12 @@ TEST_F (EditorKeyboardTest, AKeyTheHostKeptIsNotHandedBackWhenItComesThroughTheW
 
     platform.clock += 100;
     keyboard.keyReached (space);
-    keyboard.keyReached (juce::KeyPress (juce::KeyPress::spaceKey, juce::ModifierKeys::shiftModifier, 0));
+    keyboard.keyReached (
+        juce::KeyPress (juce::KeyPress::spaceKey, juce::ModifierKeys::shiftModifier, 0));
     platform.clock += 500;
     keyboard.keyReached (space);
-    EXPECT_EQ (passedCodes(), (std::vector<int>{juce::KeyPress::spaceKey, juce::KeyPress::spaceKey}));
+    EXPECT_EQ (passedCodes(),
+               (std::vector<int>{juce::KeyPress::spaceKey, juce::KeyPress::spaceKey}));
     EXPECT_TRUE (platform.keysPassed[0].getModifiers().isShiftDown());
 }
 
