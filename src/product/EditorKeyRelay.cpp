@@ -69,14 +69,14 @@ bool EditorKeyRelay::keyDown (const void* effect, int character, std::intptr_t v
     if (!key.has_value())
         return false;
 
-    juce::AudioProcessor* processor = nullptr;
-    {
-        const std::lock_guard<std::mutex> held (processorsLock);
-        const auto found = processors.find (effect);
-        processor = found != processors.end() ? found->second : nullptr;
-    }
-    auto* editor =
-        processor != nullptr ? dynamic_cast<AudioEditorBase*> (processor->getActiveEditor()) : nullptr;
+    // Held while the editor takes the key: a close on another thread waits for it before the
+    // wrapper deletes the processor.
+    const std::lock_guard<std::mutex> held (processorsLock);
+    const auto found = processors.find (effect);
+    auto* processor = found != processors.end() ? found->second : nullptr;
+    auto* editor = processor != nullptr
+                       ? dynamic_cast<AudioEditorBase*> (processor->getActiveEditor())
+                       : nullptr;
     return editor != nullptr && editor->keyFromHost (*key);
 }
 
