@@ -50,9 +50,6 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
     : AudioEditorBase (owner, makeEditorResources())
     , product (owner)
 {
-    // Keys that no control takes (Left and Right rotate the wave) reach the editor.
-    setWantsKeyboardFocus (true);
-
     createAdvancedPanel();
     createMenus();
     createMixKnob();
@@ -71,7 +68,10 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
 
 // The editor base deletes every adopted part, in the reverse order of adoption, so the
 // advanced panel (adopted first) goes after the controls on it.
-AudioEditor::~AudioEditor() = default;
+AudioEditor::~AudioEditor()
+{
+    waveControl->removeMouseListener (this);
+}
 
 void AudioEditor::createAdvancedPanel()
 {
@@ -151,6 +151,10 @@ void AudioEditor::createWaveView()
 {
     waveControl = adopt (makeWaveView (*this, product, false));
     waveControl->setTopLeftPosition (layout::waveViewAt.x, layout::waveViewAt.y);
+    // The editor takes the keyboard for the wave view's keys (mouseDown), so that it alone
+    // decides which keys stay and which go on to the host.
+    waveControl->setWantsKeyboardFocus (false);
+    waveControl->addMouseListener (this, false);
     getBackground().addAndMakeVisible (*waveControl);
 }
 

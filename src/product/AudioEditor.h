@@ -34,8 +34,11 @@ public:
 
     void respond (const Event& event) override;
 
-    // Left and Right (with Shift: fine) go to the wave view when it does not have the focus.
-    bool keyPressed (const juce::KeyPress& key) override;
+    // Left and Right (with Shift: fine) rotate the wave shown, unless the advanced panel covers
+    // it; every other key is the host's.
+    bool editorKeyPressed (const juce::KeyPress& key) override;
+    // A press on the wave view: the editor takes the keyboard for its keys.
+    void mouseDown (const juce::MouseEvent& event) override;
 
     // The parts, for the tests.
     ImagePanel& getAdvancedPanel() const noexcept { return *advancedPanel; }

@@ -25,7 +25,11 @@ void AudioEditor::respond (const Event& event)
     else if (id >= evSelectLoopLength && id < evSelectLoopLength + 4)
         selectStep (paramLoopLength, id - evSelectLoopLength);
     else if (id == evShowAdvanced)
+    {
+        // The panel covers the wave view: its keys go back to the host.
         advancedPanel->setVisible (true);
+        releaseKeyboard (*this);
+    }
     else if (id == evHideAdvanced)
         advancedPanel->setVisible (false);
     else if (id == evVisitMakerSite || id == evVisitPartnerSite)
@@ -85,17 +89,22 @@ void AudioEditor::updateMidiMenuVisibility()
                         notSynced && getCachedParameter (paramMidiInOctave).step != 0);
 }
 
-bool AudioEditor::keyPressed (const juce::KeyPress& key)
+bool AudioEditor::editorKeyPressed (const juce::KeyPress& key)
 {
-    // A key the wave view had already seen travels up to here; run it once only.
+    // Left and Right (with Shift: fine) are the wave view's; while the panel covers it they do
+    // nothing, so that the sound never changes where it cannot be seen.
     const int code = key.getKeyCode();
-    if ((code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey) &&
-        waveControl != nullptr && !waveControl->hasKeyboardFocus (false))
-    {
+    if (code != juce::KeyPress::leftKey && code != juce::KeyPress::rightKey)
+        return false;
+    if (!advancedPanel->isVisible())
         waveControl->keyPressed (key);
-        return true;
-    }
-    return AudioEditorBase::keyPressed (key);
+    return true;
+}
+
+void AudioEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == waveControl)
+        claimKeyboard (*this);
 }
 
 } // namespace qn

@@ -1,5 +1,6 @@
 #include "product/HostDispatcher.h"
 
+#include "product/EditorKeyRelay.h"
 #include "product/MessageThreadHandover.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -23,7 +24,7 @@ namespace
 std::atomic<AEffectDispatcherProc> wrapperDispatcher{nullptr};
 
 // Every effect made and not yet closed, with its processor and whether the host has opened its
-// editor and not closed it. Only the editor, program-name and close calls look here, never the
+// editor and not closed it. Only the editor, key, program-name and close calls look here, never the
 // calls of the audio thread.
 struct Instance
 {
@@ -32,7 +33,9 @@ struct Instance
     bool editorOpen = false;
 };
 
-std::mutex instancesLock;
+// Recursive: the editor takes a host's key with the lock held, and may call the host, which may
+// call back into the editor calls here.
+std::recursive_mutex instancesLock;
 std::vector<Instance> instances;
 
 // The thread that drives the open editors: JUCE's wrapper makes the thread that opens the
@@ -45,7 +48,7 @@ constexpr std::chrono::milliseconds closeHandoverLimit{300};
 
 bool anyEditorOpen()
 {
-    const std::lock_guard<std::mutex> held (instancesLock);
+    const std::lock_guard<std::recursive_mutex> held (instancesLock);
     return std::any_of (instances.begin(), instances.end(),
                         [] (const Instance& i) { return i.editorOpen; });
 }
@@ -59,7 +62,7 @@ std::vector<Instance>::iterator find (AEffect* effect)
 // Sets whether the effect's editor is open and answers whether it was.
 bool noteEditor (AEffect* effect, bool open)
 {
-    const std::lock_guard<std::mutex> held (instancesLock);
+    const std::lock_guard<std::recursive_mutex> held (instancesLock);
     const auto found = find (effect);
     if (found == instances.end())
         return false;
@@ -69,7 +72,7 @@ bool noteEditor (AEffect* effect, bool open)
 // Forgets the effect and answers whether its editor was open.
 bool forget (AEffect* effect)
 {
-    const std::lock_guard<std::mutex> held (instancesLock);
+    const std::lock_guard<std::recursive_mutex> held (instancesLock);
     const auto found = find (effect);
     if (found == instances.end())
         return false;
@@ -80,7 +83,7 @@ bool forget (AEffect* effect)
 
 juce::AudioProcessor* processorOf (AEffect* effect)
 {
-    const std::lock_guard<std::mutex> held (instancesLock);
+    const std::lock_guard<std::recursive_mutex> held (instancesLock);
     const auto found = find (effect);
     return found != instances.end() ? found->processor : nullptr;
 }
@@ -103,6 +106,21 @@ void setProgramName (AEffect* effect, const void* name)
                                       hostText (static_cast<const char*> (name)));
 }
 
+// The editor's key call, which FST's list lacks: the number of BeRo's clean-room VST header (as
+// OpenMPT's VstDefinitions.h carries it), which hosts such as Ardour send. The key-up call has no
+// use here and goes on to JUCE, which answers it as not taken.
+constexpr int editKeyDownOpcode = 59;
+
+// The host's key for the effect's open editor. The registry stays locked while the editor takes
+// it: a close on another thread forgets the effect first, so it waits until the key is taken.
+bool keyDown (AEffect* effect, int character, std::intptr_t virtualKey, float modifiers)
+{
+    const std::lock_guard<std::recursive_mutex> held (instancesLock);
+    const auto found = find (effect);
+    return found != instances.end() &&
+           EditorKeyRelay::keyDown (found->processor, character, virtualKey, modifiers);
+}
+
 bool isContentScaleCall (int index, std::intptr_t value)
 {
     return index == CCONST ('P', 'r', 'e', 'S') && value == CCONST ('A', 'e', 'C', 's');
@@ -121,7 +139,7 @@ AEffect* HostDispatcher::install (AEffect* effect, juce::AudioProcessor* process
     if (effect == nullptr)
         return nullptr;
     {
-        const std::lock_guard<std::mutex> held (instancesLock);
+        const std::lock_guard<std::recursive_mutex> held (instancesLock);
         instances.push_back ({effect, processor, false});
     }
     wrapperDispatcher.store (effect->dispatcher);
@@ -166,6 +184,8 @@ std::intptr_t HostDispatcher::dispatch (AEffect* effect, int opcode, int index, 
                 return close();
             return MessageThreadHandover::run (close, closeHandoverLimit);
         }
+        case editKeyDownOpcode:
+            return keyDown (effect, index, value, opt) ? 1 : 0;
         case effSetProgramName:
             setProgramName (effect, ptr);
             return 0;

@@ -1,7 +1,8 @@
 // The effect's dispatcher as hosts call it: a thin layer in front of JUCE's VST 2 wrapper that
 // mends what careless hosts do at the ABI (closing the effect with its editor still open, on
-// any thread; odd content-scale factors) and what the wrapper reads wrongly (program names,
-// which it takes byte by byte as Latin-1), and hands every other call on unchanged.
+// any thread; odd content-scale factors), what the wrapper reads wrongly (program names, which
+// it takes byte by byte as Latin-1) and what it leaves unanswered (the keys a host hands the
+// editor itself, effEditKeyDown), and hands every other call on unchanged.
 #pragma once
 
 #include <pluginterfaces/vst2.x/aeffectx.h>

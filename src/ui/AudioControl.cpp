@@ -4,6 +4,8 @@
 #include "ui/ControlHost.h"
 #include "ui/MidiMapClient.h"
 
+#include <algorithm>
+
 namespace qn
 {
 
@@ -16,6 +18,8 @@ AudioControl::AudioControl (ControlHost& owner, int index)
 
 AudioControl::~AudioControl()
 {
+    // The editor closes in the middle of a drag: the host must not wait for a release.
+    endOpenGestures();
     midiMapClient.reset();
 }
 
@@ -73,6 +77,9 @@ void AudioControl::beginGesture()
 
 void AudioControl::beginGesture (int index)
 {
+    if (isGestureOpen (index))
+        endGesture (index);
+    openGestures.push_back (index);
     editor.beginParameterGesture (index);
 }
 
@@ -83,7 +90,22 @@ void AudioControl::endGesture()
 
 void AudioControl::endGesture (int index)
 {
+    const auto open = std::find (openGestures.begin(), openGestures.end(), index);
+    if (open == openGestures.end())
+        return;
+    openGestures.erase (open);
     editor.endParameterGesture (index);
+}
+
+void AudioControl::endOpenGestures()
+{
+    while (!openGestures.empty())
+        endGesture (openGestures.front());
+}
+
+bool AudioControl::isGestureOpen (int index) const
+{
+    return std::find (openGestures.begin(), openGestures.end(), index) != openGestures.end();
 }
 
 void AudioControl::makeMidiMappable()

@@ -5,6 +5,7 @@
 #include "ui/Control.h"
 
 #include <memory>
+#include <vector>
 
 namespace qn
 {
@@ -48,10 +49,18 @@ public:
     void setParameterStep (int index, int step);
     void setParameterValue (float value);
     void setParameterValue (int index, float value);
+    // The host's change gesture of the own index or an explicit one. The control keeps count of
+    // the gestures it has open, so the host never sees one left open or ended twice: a begin of
+    // an index that is still open ends the old gesture first (the release that would have ended
+    // it never came), an end of an index that is not open sends nothing, and whatever is still
+    // open when the control goes is ended then.
     void beginGesture();
     void beginGesture (int index);
     void endGesture();
     void endGesture (int index);
+    // Ends every gesture the control has open, in the order they began.
+    void endOpenGestures();
+    bool isGestureOpen (int index) const;
 
     // Gives the control a MIDI-learn client; a client made earlier leaves the dispatcher and is
     // deleted once the new one has taken its place.
@@ -67,6 +76,7 @@ private:
     const int parameterIndex;
     AudioControlListener* listener = nullptr;
     std::unique_ptr<MidiMapClient> midiMapClient;
+    std::vector<int> openGestures;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioControl)
 };

@@ -39,6 +39,7 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources edi
     , processor (owner)
     , resources (std::move (editorResources))
     , platform (desktop != nullptr ? std::move (desktop) : std::make_unique<JucePlatform>())
+    , keyboard (*this, *platform, [this] (const juce::KeyPress& key) { return takeKey (key); })
     , layout (std::make_unique<Layout> (resources.palette, resources.skin.tick))
 {
     background = std::make_unique<ImagePanel> (*this, resources.skin.background, true, false);
@@ -221,6 +222,7 @@ Menu* AudioEditorBase::addMenu (const ValuePort& port, int x, int y, const juce:
     menu->setTip (tip);
     menu->setLookAndFeel (layout.get());
     menu->setSelectedId (1, juce::dontSendNotification);
+    menu->setWantsKeyboardFocus (false);
     placeIn (*menu, parent != nullptr ? *parent : *background, x, y, menu->getWidth(),
              menu->getHeight());
     addControl (port.index, menu);
@@ -257,6 +259,7 @@ Button* AudioEditorBase::addButton (int x, int y, const SkinImage& image, int ev
                                     bool initiallyOn, bool useStoredState)
 {
     auto* button = adopt (std::make_unique<Button> (*this, image, eventId, kind));
+    button->setWantsKeyboardFocus (false);
     button->setTip (tip);
     placeIn (*button, parent != nullptr ? *parent : *background, x, y, button->getWidth(),
              button->getHeight());
@@ -311,6 +314,42 @@ void AudioEditorBase::timerCallback()
 
     for (auto* text : scrollingTexts)
         text->scrollStep();
+}
+
+void AudioEditorBase::parentHierarchyChanged()
+{
+    if (getPeer() != nullptr)
+        platform->releaseStaleMouseButtons (*this);
+    keyboard.windowChanged();
+}
+
+bool AudioEditorBase::editorKeyPressed (const juce::KeyPress&)
+{
+    return false;
+}
+
+bool AudioEditorBase::takeKey (const juce::KeyPress& key)
+{
+    // A shown dialog takes every key, the one on top first.
+    for (juce::Component* dialog : {static_cast<juce::Component*> (messageBox.get()),
+                                    static_cast<juce::Component*> (okCancelDialog.get()),
+                                    static_cast<juce::Component*> (textDialog.get())})
+        if (dialog != nullptr && dialog->isVisible())
+        {
+            dialog->keyPressed (key);
+            return true;
+        }
+    return editorKeyPressed (key);
+}
+
+bool AudioEditorBase::keyFromHost (const juce::KeyPress& key)
+{
+    return keyboard.keyFromHost (key);
+}
+
+bool AudioEditorBase::keyPressed (const juce::KeyPress& key)
+{
+    return keyboard.keyReached (key);
 }
 
 void AudioEditorBase::placeMidiLearnDisplay (const Event& event)

@@ -5,6 +5,7 @@
 #include "graph/Port.h"
 #include "ui/ControlEditor.h"
 #include "ui/ControlHost.h"
+#include "ui/EditorKeyboard.h"
 #include "ui/EditorResources.h"
 #include "ui/ParameterCache.h"
 #include "ui/Platform.h"
@@ -34,6 +35,10 @@ class TextDialog;
 // unlinks it first thing in its destructor, so the apply path never reaches a dying editor.
 // The most derived constructor ends with finishSetup(). Everything but the cache's queue
 // operations runs on the message thread.
+//
+// The keyboard stays with the host (EditorKeyboard): a click on the editor hands the window's
+// input focus back to it, a shown dialog takes every key, the derived editor keeps its own
+// (editorKeyPressed), and every other key that reaches the window goes on to the host.
 class AudioEditorBase : public juce::AudioProcessorEditor,
                         public ControlEditor,
                         public ControlHost,
@@ -71,6 +76,8 @@ public:
     void showOkCancelDialog (const juce::String& title, const juce::String& message,
                              std::unique_ptr<Event> okEvent, std::unique_ptr<Event> cancelEvent,
                              bool yesNo) override;
+    void claimKeyboard (juce::Component& part) override { keyboard.claim (part); }
+    void releaseKeyboard (juce::Component& part) override { keyboard.release (part); }
     bool isMidiLearnMode() const override { return midiLearnMode; }
     juce::Component* getMidiLearnTarget() const override { return midiLearnTarget; }
 
@@ -116,8 +123,21 @@ public:
 
     void respond (const Event& event) override;
 
+    // The derived editor's own keys; true when the key was used. Base: none.
+    virtual bool editorKeyPressed (const juce::KeyPress& key);
+    // A key the host hands over itself (effEditKeyDown), a shown dialog's or the editor's own;
+    // true when used. An unused one is the host's: it is not handed back when it comes again
+    // through the window at once.
+    bool keyFromHost (const juce::KeyPress& key);
+    // A key that reached the editor: a shown dialog's, the editor's own, or the host's.
+    bool keyPressed (const juce::KeyPress& key) override;
+
     // One tick: every queued index to its controls, then one scroll step of every text.
     void timerCallback() override;
+
+    // On a window now: a press there must not be taken for the rest of a drag that an earlier
+    // close cut off.
+    void parentHierarchyChanged() override;
 
 protected:
     // The last step of the most derived constructor: dialogs above every control, the MIDI-learn
@@ -125,12 +145,15 @@ protected:
     void finishSetup();
 
 private:
+    // A shown dialog's key or the editor's own; true when taken.
+    bool takeKey (const juce::KeyPress& key);
     void placeMidiLearnDisplay (const Event& event);
     void releaseMidiLearnTarget();
 
     AudioProcessorBase& processor;
     const EditorResources resources;
     const std::unique_ptr<Platform> platform;
+    EditorKeyboard keyboard;
     ParameterCache parameterCache;
     std::unique_ptr<Layout> layout;
     std::map<int, std::vector<AudioControl*>> controls;

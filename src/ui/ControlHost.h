@@ -70,6 +70,11 @@ public:
                                      std::unique_ptr<Event> okEvent,
                                      std::unique_ptr<Event> cancelEvent, bool yesNo) = 0;
 
+    // The part takes the keyboard from the host (a dialog while it is shown) and gives it up
+    // again; the keyboard then goes back to the part that had it before, or to the host.
+    virtual void claimKeyboard (juce::Component& part) = 0;
+    virtual void releaseKeyboard (juce::Component& part) = 0;
+
     // MIDI learn is switched on; the control chosen as learn target, or null.
     virtual bool isMidiLearnMode() const = 0;
     virtual juce::Component* getMidiLearnTarget() const = 0;

@@ -7,11 +7,13 @@ namespace qn
 
 MessageBox::MessageBox (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
+    , host (editor)
     , frame (*this, editor.getResources().palette, width, height)
 {
     okButton = std::make_unique<Button> (
         editor.getControlEditor(), editor.getResources().skin.okButton, evNone, buttonKindHover);
     okButton->setTopLeftPosition (frame.getGeometry().rightButton (okButton->getWidth()));
+    okButton->setWantsKeyboardFocus (false);
     okButton->addListener (this);
     addAndMakeVisible (*okButton);
 
@@ -31,6 +33,14 @@ void MessageBox::respond (const Event& event)
     frame.setMessage (split < 0 ? juce::String() : text.substring (split + 1));
     setVisible (true);
     repaint();
+}
+
+void MessageBox::visibilityChanged()
+{
+    if (isVisible())
+        host.claimKeyboard (*this);
+    else
+        host.releaseKeyboard (*this);
 }
 
 void MessageBox::paint (juce::Graphics& g)

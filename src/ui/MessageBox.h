@@ -31,11 +31,14 @@ public:
     void paint (juce::Graphics& g) override;
     // Consumes every key; Return and Escape hide the box.
     bool keyPressed (const juce::KeyPress& key) override;
+    // Shown, it takes the keyboard from the host or the editor; hidden, it gives it back.
+    void visibilityChanged() override;
     void focusLost (FocusChangeType cause) override;
     void buttonClicked (juce::Button* button) override;
     void buttonStateChanged (juce::Button*) override {}
 
 private:
+    ControlHost& host;
     DialogFrame frame;
     std::unique_ptr<Button> okButton;
 

@@ -13,7 +13,12 @@ MouseMovable::MouseMovable (ControlHost& owner, int index, float reset)
 {
 }
 
-MouseMovable::~MouseMovable() = default;
+MouseMovable::~MouseMovable()
+{
+    // The editor closes in the middle of a drag: the pointer comes back, the gesture ends.
+    if (isGestureOpen (getParameterIndex()))
+        finishPress (false);
+}
 
 float MouseMovable::valueNow() const
 {
@@ -48,6 +53,7 @@ void MouseMovable::valueChanged (float value)
 
 void MouseMovable::mouseDown (const juce::MouseEvent& event)
 {
+    // A press whose release never came is still open: beginning again ends it first.
     beginGesture();
     mouse->hide();
 
@@ -71,8 +77,16 @@ void MouseMovable::mouseDown (const juce::MouseEvent& event)
 
 void MouseMovable::mouseDrag (const juce::MouseEvent& event)
 {
+    if (!isGestureOpen (getParameterIndex()))
+        return;
     auto& platform = editor.getPlatform();
     const auto mods = platform.getRealtimeModifiers();
+    if (!mods.isAnyMouseButtonDown())
+    {
+        // The release went to another window: the press is over where the pointer is now.
+        finishPress (false);
+        return;
+    }
     if (!mods.isLeftButtonDown() && !mods.isRightButtonDown())
         return;
 
@@ -88,7 +102,15 @@ void MouseMovable::mouseDrag (const juce::MouseEvent& event)
 
 void MouseMovable::mouseUp (const juce::MouseEvent&)
 {
-    editor.getPlatform().warpPointer (drag.getStart());
+    // A release without its press (the press went to another window) changes nothing.
+    if (isGestureOpen (getParameterIndex()))
+        finishPress (true);
+}
+
+void MouseMovable::finishPress (bool warpBack)
+{
+    if (warpBack)
+        editor.getPlatform().warpPointer (drag.getStart());
     mouse->restore();
     endGesture();
 }

@@ -15,8 +15,10 @@ namespace qn
 {
 
 // Every change leaves through the editor, clamped to 0..1: the own index, then the followers,
-// the Alt followers while Alt is held, and the relative index moved by the same amount. Message
-// thread only.
+// the Alt followers while Alt is held, and the relative index moved by the same amount. A press
+// ends with its release, or, when the release never reaches the control (it went to another
+// window, or the editor closed first), at the first drag event that finds no button down, at
+// the next press, or when the control goes. Message thread only.
 class MouseMovable : public AudioControl, public juce::Component
 {
 public:
@@ -52,6 +54,8 @@ protected:
 
 private:
     void setThroughEditor (int index, float value);
+    // The end of a press: the pointer back (at the press point when warpBack), the gesture ended.
+    void finishPress (bool warpBack);
 
     const float resetValue;
     ValueDrag drag;

@@ -7,6 +7,7 @@ namespace qn
 
 OkCancelDialog::OkCancelDialog (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
+    , host (editor)
     , frame (*this, editor.getResources().palette, width, height)
 {
     const auto& skin = editor.getResources().skin;
@@ -34,6 +35,8 @@ std::unique_ptr<Button> OkCancelDialog::makeButton (ControlHost& editor, const S
 {
     auto button =
         std::make_unique<Button> (editor.getControlEditor(), strip, evNone, buttonKindHover);
+    // The keyboard stays with the dialog when its buttons are pressed.
+    button->setWantsKeyboardFocus (false);
     button->addMouseListener (this, false);
     addChildComponent (*button);
     return button;
@@ -75,6 +78,14 @@ void OkCancelDialog::answer (std::unique_ptr<Event>& chosen)
     setVisible (false);
     if (posted != nullptr)
         postEvent (*posted);
+}
+
+void OkCancelDialog::visibilityChanged()
+{
+    if (isVisible())
+        host.claimKeyboard (*this);
+    else
+        host.releaseKeyboard (*this);
 }
 
 void OkCancelDialog::paint (juce::Graphics& g)

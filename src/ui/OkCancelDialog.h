@@ -35,8 +35,11 @@ public:
     void mouseDown (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
     bool keyPressed (const juce::KeyPress& key) override;
+    // Shown, it takes the keyboard from the host or the editor; hidden, it gives it back.
+    void visibilityChanged() override;
 
 private:
+    ControlHost& host;
     void answer (std::unique_ptr<Event>& chosen);
     std::unique_ptr<Button> makeButton (ControlHost& editor, const SkinImage& strip);
 

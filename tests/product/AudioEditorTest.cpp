@@ -457,7 +457,9 @@ TEST_F (AudioEditorTest, TheArrowKeysRotateTheShownWaveAndNoMenuTakesThemAway)
     for (auto* menu : {&e.getMidiInMenu(), &e.getMidiInChannelMenu(), &e.getMidiInOctaveMenu(),
                        &e.getMidiInNoteMenu(), &e.getSyncMenu()})
         EXPECT_FALSE (menu->getWantsKeyboardFocus());
-    EXPECT_TRUE (e.getWantsKeyboardFocus());
+    // No click takes the keyboard by itself: the editor claims it for the wave view's keys.
+    EXPECT_FALSE (e.getWantsKeyboardFocus());
+    EXPECT_FALSE (e.getWaveControl().getWantsKeyboardFocus());
 
     const int slot1 = qn::wavePointIndex (4, 1);
     const int before = processor.getWavePointPorts (4).x[1]->getStep();
@@ -471,6 +473,52 @@ TEST_F (AudioEditorTest, TheArrowKeysRotateTheShownWaveAndNoMenuTakesThemAway)
     EXPECT_EQ ((before - after + 8192) % 8192, 512) << before << " " << after;
     for (const auto& call : host.calls)
         EXPECT_TRUE (call.index >= qn::paramFirstWavePoint) << call.index;
+}
+
+// The sound must not change where the user cannot see it: the keys that rotate the wave do
+// nothing while the panel or a question lies over the wave view, and work again once it is gone.
+TEST_F (AudioEditorTest, WhileThePanelOrAQuestionCoversTheWaveViewLeftAndRightChangeNothing)
+{
+    auto& e = open();
+    automate (qn::paramUsedWave, 4);
+    const struct
+    {
+        const char* what;
+        juce::Button* opener;
+        juce::Component* cover;
+        juce::KeyPress close;
+    } cases[] = {
+        {"the advanced panel", &e.getAdvancedButton(), &e.getAdvancedPanel(), {}},
+        {"the maker's question", &e.getMakerLogoButton(), &e.getOkCancelDialog(),
+         juce::KeyPress (juce::KeyPress::escapeKey)},
+    };
+    const auto xOfSlot1 = [this] { return processor.getWavePointPorts (4).x[1]->getStep(); };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        uitest::click (*c.opener);
+        tick();
+        ASSERT_TRUE (c.cover->isVisible());
+
+        const int before = xOfSlot1();
+        host.calls.clear();
+        for (const int code : {juce::KeyPress::leftKey, juce::KeyPress::rightKey})
+            for (const auto mods :
+                 {juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::shiftModifier)})
+                EXPECT_TRUE (e.keyPressed (juce::KeyPress (code, mods, 0)));
+        render();
+        EXPECT_TRUE (host.calls.empty());
+        EXPECT_EQ (xOfSlot1(), before);
+
+        if (c.close.isValid())
+            e.keyPressed (c.close);
+        else
+            e.getAdvancedPanel().setVisible (false);
+        EXPECT_FALSE (c.cover->isVisible());
+        e.keyPressed (juce::KeyPress (juce::KeyPress::leftKey));
+        render();
+        EXPECT_EQ ((before - xOfSlot1() + 8192) % 8192, 512);
+    }
 }
 
 TEST_F (AudioEditorTest, TheAdvancedPanelOpensAndClosesThroughItsButtons)

@@ -1,5 +1,5 @@
-// What the tests of the test host's editor verb share: the points it takes and the values and
-// gesture lines it prints.
+// What the tests of the test host's editor verb share: the points it takes and the values,
+// gesture lines and host keys it prints.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
@@ -39,6 +39,16 @@ inline juce::StringArray gestureLines (const juce::String& text, int index = -1)
                 break;
             }
     return lines;
+}
+
+// The keys that reached the host's window, as the verb's "host key KEY" lines name them.
+inline juce::StringArray hostKeys (const juce::String& text)
+{
+    juce::StringArray keys;
+    for (const auto& line : juce::StringArray::fromLines (text))
+        if (line.startsWith ("host key "))
+            keys.add (line.fromFirstOccurrenceOf ("host key ", false, false));
+    return keys;
 }
 
 } // namespace editorverb

@@ -16,6 +16,7 @@ namespace
 
 using editorverb::at;
 using editorverb::gestureLines;
+using editorverb::hostKeys;
 using editorverb::printedValues;
 
 // Centres of the parts the tests press, in editor pixels (the editor's layout).
@@ -134,6 +135,28 @@ TEST (ProductEditor, MoveLeftAndTheLeftKeyRotateTheShownWaveBy512XSteps)
                        (rounds[i][(size_t) slot] - steps[i].delta + 8192) % 8192)
                 << steps[i].what << ", slot " << slot << "\n"
                 << text;
+}
+
+// The editor keeps Left and Right for the wave view and leaves every other key to the host,
+// whether the pointer is over the knob or the wave view is in use.
+TEST (ProductEditor, KeysTheEditorDoesNotUseReachTheHostsWindowAndLeftStaysWithTheWaveView)
+{
+    const auto print = " --print " + waveXIndices (longKickWave);
+    int exitCode = -1;
+    const auto text =
+        runHost (editorCommand ("--click " + at (longKick) + " --click " + at (mixKnob) +
+                                " --key space --click " + at (waveView) + print + " --key left" +
+                                print + " --key s:ctrl --key delete --key up"),
+                 exitCode);
+    ASSERT_EQ (exitCode, 0) << text;
+    EXPECT_EQ (hostKeys (text), (juce::StringArray{"spacebar", "ctrl + S", "delete", "cursor up"}))
+        << text;
+    const auto rounds = printedXSteps (text, longKickWave);
+    ASSERT_EQ (rounds.size(), 2u) << text;
+    for (int slot = 0; slot < qn::wavePointSlots; ++slot)
+        EXPECT_EQ (rounds[1][(size_t) slot], (rounds[0][(size_t) slot] - 512 + 8192) % 8192)
+            << "slot " << slot << "\n"
+            << text;
 }
 
 TEST (ProductEditor, ADragOnMixChangesItInOneGesture)

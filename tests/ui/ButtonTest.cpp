@@ -27,6 +27,9 @@ struct Strip
         juce::PNGImageFormat().writeImageToStream (image, out);
         block = out.getMemoryBlock();
     }
+    // JUCE's image cache knows a decoded image by the address of its data, which the next
+    // strip may well be given: the buttons made from this one are gone, so is its image.
+    ~Strip() { juce::ImageCache::releaseUnusedImages(); }
     qn::SkinImage image() const { return {block.getData(), (int) block.getSize(), 1}; }
     juce::MemoryBlock block;
 };

@@ -148,6 +148,34 @@ TEST_F (ControlBaseTest, ParameterTrafficGoesThroughTheEditorForOwnAndExplicitIn
                                               {Call::end, 9, 0.0f}}));
 }
 
+// A release that never comes (it went to another window, or the editor closed first) must not
+// leave the host's gesture open, nor a late one end it twice.
+TEST_F (ControlBaseTest, TheHostSeesEveryGestureEndedOnceWhateverReleasesGoMissing)
+{
+    using Call = uitest::FakeControlHost::ParameterCall;
+    {
+        PlainControl control (host, 7);
+        control.beginGesture();
+        control.beginGesture(); // the press again, its release lost
+        control.endGesture();
+        control.endGesture(); // a release without its press
+        control.endGesture (9);
+        control.beginGesture (9);
+        control.beginGesture();
+        EXPECT_TRUE (control.isGestureOpen (9));
+        EXPECT_TRUE (control.isGestureOpen (7));
+    } // the editor closes with two open
+
+    EXPECT_EQ (host.calls, (std::vector<Call>{{Call::begin, 7, 0.0f},
+                                              {Call::end, 7, 0.0f},
+                                              {Call::begin, 7, 0.0f},
+                                              {Call::end, 7, 0.0f},
+                                              {Call::begin, 9, 0.0f},
+                                              {Call::begin, 7, 0.0f},
+                                              {Call::end, 9, 0.0f},
+                                              {Call::end, 7, 0.0f}}));
+}
+
 TEST_F (ControlBaseTest, MakingAControlLearnableTwiceLeavesOnlyTheSecondClientListening)
 {
     PlainControl control (host, 5);

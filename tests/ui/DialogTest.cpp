@@ -116,6 +116,45 @@ protected:
     }
 };
 
+// The keyboard is a shown dialog's: it claims it from the editor when it shows and gives it up
+// however it hides; its buttons never take it away.
+TEST_F (QuestionTest, ADialogHasTheKeyboardWhileItIsShown)
+{
+    qn::MessageBox box (host, 600, 308);
+    struct Case
+    {
+        const char* what;
+        juce::Component* dialog;
+        std::function<void()> show, hide;
+    };
+    const Case cases[] = {
+        {"the question", &dialog, [this] { dialog.show ("Visit", "Now?", nullptr, nullptr, true); },
+         [this] { dialog.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); }},
+        {"the message box", &box,
+         [this]
+         {
+             host.getControlEditor().postString (qn::evErrorMessage, "Error\nGone.");
+             host.tick();
+         },
+         [&box] { box.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        host.keyboardClaims.clear();
+        host.keyboardReleases.clear();
+        c.show();
+        EXPECT_EQ (host.keyboardClaims, std::vector<juce::Component*>{c.dialog});
+        EXPECT_TRUE (host.keyboardReleases.empty());
+        c.hide();
+        EXPECT_FALSE (c.dialog->isVisible());
+        EXPECT_EQ (host.keyboardReleases, std::vector<juce::Component*>{c.dialog});
+    }
+    for (auto* button : {&dialog.getOkButton(), &dialog.getCancelButton(), &dialog.getYesButton(),
+                         &dialog.getNoButton(), &box.getOkButton()})
+        EXPECT_FALSE (button->getWantsKeyboardFocus());
+}
+
 TEST_F (QuestionTest, ShowsYesAndNoOrOkAndCancel)
 {
     EXPECT_EQ (dialog.getCancelButton().getPosition(), juce::Point<int> (407, 260));

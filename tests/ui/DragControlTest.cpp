@@ -225,6 +225,76 @@ TEST_F (DragTest, AReleaseWithoutADragStillWarpsBackAndEndsTheGesture)
     EXPECT_EQ (host.calls[1].kind, Call::end);
 }
 
+// JUCE leaves its button down when the release went to a window that is not JUCE's: the knob
+// learns of it at the next drag event or press, or not at all when its editor closes first.
+TEST_F (DragTest, APressWhoseReleaseNeverComesStillEndsItsGestureOnce)
+{
+    const struct
+    {
+        const char* what;
+        bool pressAgain; // else a drag event that finds no button down
+        int restores;
+    } cases[] = {
+        {"the next press", true, 0},
+        {"a drag event with no button down", false, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        host.calls.clear();
+        host.platform = {};
+        knob.parameterValueChanged (mixIndex, 0.3f);
+        down();
+        dragUp (20);
+        if (c.pressAgain)
+            down();
+        else
+            dragUp (30, {});
+        EXPECT_EQ (host.platform.restores, c.restores);
+        EXPECT_TRUE (host.platform.warps.empty());
+        ASSERT_EQ (host.calls.size(), 3u + (c.restores == 0 ? 1u : 0u));
+        EXPECT_EQ (host.calls[2], (Call{Call::end, mixIndex, 0.0f}));
+        EXPECT_EQ (valuesSent().size(), 1u);
+
+        // The release that comes late, or the one after the new press, ends what is open only.
+        up();
+        up();
+        int begins = 0, ends = 0;
+        for (const auto& call : host.calls)
+        {
+            begins += call.kind == Call::begin ? 1 : 0;
+            ends += call.kind == Call::end ? 1 : 0;
+        }
+        EXPECT_EQ (begins, ends);
+    }
+}
+
+TEST_F (DragTest, AKnobThatGoesInTheMiddleOfADragEndsItsGestureAndShowsThePointer)
+{
+    {
+        qn::Knob closing (host, 12, host.resources.skin.knobStrip, {}, 0.5f, false);
+        closing.parameterValueChanged (12, 0.5f);
+        host.platform.pointer = press;
+        closing.mouseDown (mouseEvent (closing, press, {}, press));
+        host.platform.pointer = {press.x, press.y - 10};
+        closing.mouseDrag (mouseEvent (closing, host.platform.pointer, {}, press));
+    }
+    ASSERT_EQ (host.calls.size(), 3u);
+    EXPECT_EQ (host.calls[2], (Call{Call::end, 12, 0.0f}));
+    EXPECT_EQ (host.platform.restores, 1);
+    EXPECT_TRUE (host.platform.warps.empty());
+}
+
+TEST_F (DragTest, AReleaseOrDragWithoutAPressSendsNothingAndLeavesThePointer)
+{
+    knob.parameterValueChanged (mixIndex, 0.3f);
+    dragUp (20);
+    up();
+    EXPECT_TRUE (host.calls.empty());
+    EXPECT_TRUE (host.platform.warps.empty());
+    EXPECT_EQ (host.platform.restores, 0);
+}
+
 TEST_F (DragTest, TheWheelChangesTheValueWithoutAGesture)
 {
     knob.parameterValueChanged (mixIndex, 0.5f);

@@ -46,6 +46,13 @@ public:
         return display;
     }
     juce::ModifierKeys getRealtimeModifiers() const override { return modifiers; }
+    void releaseStaleMouseButtons (juce::Component&) override { ++staleReleases; }
+    void noteHostKeyboard (juce::Component&) override { ++hostKeyboardNotes; }
+    void returnKeyboardToHost (juce::Component&) override { ++keyboardReturns; }
+    void passKeyToHost (juce::Component&, const juce::KeyPress& key) override
+    {
+        keysPassed.push_back (key);
+    }
     juce::uint32 getMillisecondCounter() const override { return clock; }
     bool openInBrowser (const juce::URL& address) override
     {
@@ -55,6 +62,10 @@ public:
 
     int hides = 0;
     int restores = 0;
+    int staleReleases = 0;
+    int hostKeyboardNotes = 0;
+    int keyboardReturns = 0;
+    std::vector<juce::KeyPress> keysPassed;
     std::vector<juce::Point<int>> warps;
     std::vector<juce::String> opened;
     juce::Point<int> pointer{400, 300};
@@ -303,6 +314,8 @@ public:
         questions.push_back ({title, message, std::move (okEvent), std::move (cancelEvent), yesNo});
     }
 
+    void claimKeyboard (juce::Component& part) override { keyboardClaims.push_back (&part); }
+    void releaseKeyboard (juce::Component& part) override { keyboardReleases.push_back (&part); }
     bool isMidiLearnMode() const override { return midiLearnMode; }
     juce::Component* getMidiLearnTarget() const override { return midiLearnTarget; }
 
@@ -325,6 +338,8 @@ public:
     std::vector<Question> questions;
     bool midiLearnMode = false;
     juce::Component* midiLearnTarget = nullptr;
+    std::vector<juce::Component*> keyboardClaims;
+    std::vector<juce::Component*> keyboardReleases;
 };
 
 // Runs JUCE's pending messages (asynchronous button clicks, repaints) until none is left.

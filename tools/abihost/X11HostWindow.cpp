@@ -76,16 +76,24 @@ void X11HostWindow::pump()
         XEvent event;
         XNextEvent (display, &event);
         if (event.type == KeyPress && event.xkey.window == window)
-            keyPresses.push_back (XLookupKeysym (&event.xkey, 0));
+            keyPresses.push_back ({XLookupKeysym (&event.xkey, 0), event.xkey.state});
     }
+}
+
+std::vector<X11HostWindow::KeyPressed> X11HostWindow::takeKeys()
+{
+    pump();
+    std::vector<KeyPressed> taken;
+    taken.swap (keyPresses);
+    return taken;
 }
 
 std::vector<unsigned long> X11HostWindow::takeKeyPresses()
 {
-    pump();
-    std::vector<unsigned long> taken;
-    taken.swap (keyPresses);
-    return taken;
+    std::vector<unsigned long> symbols;
+    for (const auto& key : takeKeys())
+        symbols.push_back (key.keySymbol);
+    return symbols;
 }
 
 bool X11HostWindow::hasFocus() const

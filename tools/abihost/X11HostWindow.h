@@ -27,7 +27,16 @@ public:
     // Handles the host's own events, keeping the key symbols of the key presses that reached
     // this window.
     void pump();
-    // The key symbols pressed in this window since the last call.
+    // A key pressed in this window: its key symbol and the modifier state (X's ShiftMask,
+    // ControlMask, Mod1Mask...).
+    struct KeyPressed
+    {
+        unsigned long keySymbol = 0;
+        unsigned int state = 0;
+    };
+    // The keys pressed in this window since the last call, with their modifiers / their key
+    // symbols alone.
+    std::vector<KeyPressed> takeKeys();
     std::vector<unsigned long> takeKeyPresses();
     // True when the X input focus is this window itself.
     bool hasFocus() const;
@@ -37,7 +46,7 @@ private:
 
     _XDisplay* const display;
     const unsigned long window;
-    std::vector<unsigned long> keyPresses;
+    std::vector<KeyPressed> keyPresses;
 };
 
 } // namespace abihost

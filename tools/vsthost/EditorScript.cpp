@@ -157,6 +157,8 @@ juce::String EditorScript::run (EditorSession& session, HostedPlugin& plugin, Ge
         if (log != nullptr)
             for (const auto& line : log->takeLines())
                 out << line << "\n";
+        for (const auto& key : session.takeHostKeys())
+            out << "host key " << key << "\n";
     };
     for (const auto& action : actions)
     {

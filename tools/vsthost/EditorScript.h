@@ -29,7 +29,8 @@ public:
     juce::String checkPoints (juce::Rectangle<int> editor) const;
 
     // Runs the actions in order on the message thread, writing the lines of --print and
-    // --screenshot, and the log's lines after each action. Returns an error text. [message]
+    // --screenshot, and after each action the log's lines and a "host key KEY" line for every
+    // key that reached the host's window. Returns an error text. [message]
     juce::String run (EditorSession& session, HostedPlugin& plugin, GestureLog* log,
                       std::ostream& out) const;
 

@@ -40,6 +40,10 @@ public:
     // pointer.
     void pressKey (const juce::String& name, juce::ModifierKeys keys);
 
+    // The keys that reached the host's window since the last call, as JUCE describes them.
+    // [message]
+    juce::StringArray takeHostKeys() { return window->takeHostKeys(); }
+
     // The editor's pixels as the screen shows them. [message]
     juce::Image screenshot();
 

@@ -40,6 +40,7 @@ EditorWindow::EditorWindow (std::unique_ptr<juce::AudioProcessorEditor> e)
     window->setUsingNativeTitleBar (true);
     window->setResizable (false, false);
     window->setContentNonOwned (editor.get(), true);
+    window->addKeyListener (&hostKeys);
     window->setTopLeftPosition (40, 40);
     window->addToDesktop();
     window->setVisible (true);
@@ -48,9 +49,17 @@ EditorWindow::EditorWindow (std::unique_ptr<juce::AudioProcessorEditor> e)
 
 EditorWindow::~EditorWindow()
 {
+    window->removeKeyListener (&hostKeys);
     window->clearContentComponent();
     editor.reset();
     window.reset();
+}
+
+juce::StringArray EditorWindow::takeHostKeys()
+{
+    auto taken = hostKeys.pressed;
+    hostKeys.pressed.clear();
+    return taken;
 }
 
 juce::Point<int> EditorWindow::editorOrigin() const

@@ -1,5 +1,5 @@
 // A hosted plug-in's editor, made through JUCE's hosting, in a top-level window on the desktop, as
-// a host shows a plug-in's window.
+// a host shows a plug-in's window, and the keys that reach that window rather than the plug-in.
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -25,8 +25,25 @@ public:
     void* nativeWindow() const { return window->getWindowHandle(); }
     juce::Point<int> editorOrigin() const;
 
+    // The keys that reached the host's window since the last call, as JUCE describes them
+    // ("space", "ctrl + S"): those the plug-in's editor left to the host. [message]
+    juce::StringArray takeHostKeys();
+
 private:
     explicit EditorWindow (std::unique_ptr<juce::AudioProcessorEditor>);
+
+    // Sees every key that no part of the host's window used, the plug-in's window's host
+    // component included.
+    struct HostKeys final : juce::KeyListener
+    {
+        bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+        {
+            pressed.add (key.getTextDescription());
+            return true;
+        }
+        juce::StringArray pressed;
+    };
+    HostKeys hostKeys;
 
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     std::unique_ptr<juce::DocumentWindow> window;
