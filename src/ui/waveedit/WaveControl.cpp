@@ -22,6 +22,11 @@ WaveControl::WaveControl (const Options& settings)
     , curveColour (settings.curveColour.value_or (editor.getResources().palette.highlight))
     , history (settings.waveEditData)
     , random ((uint32_t) (juce::Time::currentTimeMillis() / 1000))
+    , pointEditor (settings.waveEditData,
+                   {settings.vertical, settings.simpleGrid, locks,
+                    WaveReadout{settings.inOutReadout, settings.vertical, settings.valueRangeLow,
+                                settings.valueRangeHigh}},
+                   *this)
 {
     if (options.vertical)
         setSize (WaveGeometry::height, WaveGeometry::width);
@@ -55,8 +60,7 @@ WaveControl::WaveControl (const Options& settings)
 
 WaveControl::~WaveControl()
 {
-    if (dragging)
-        endPointDrag();
+    pointEditor.endDrag();
     removeSelection();
 }
 
@@ -206,8 +210,7 @@ void WaveControl::visibilityChanged()
 {
     if (isVisible())
         return;
-    if (dragging)
-        endPointDrag();
+    pointEditor.endDrag();
     removeSelection();
 }
 
@@ -216,7 +219,7 @@ void WaveControl::postSelectionEvent (int id)
     if (plainSelectionEvents)
         postAction (id);
     else
-        postInt (id, editWave);
+        postInt (id, getEditWave());
 }
 
 bool WaveControl::scopeVisible() const noexcept
@@ -282,7 +285,7 @@ void WaveControl::respond (const Event& event)
             break;
         case evDeleteSelection:
             if (event.type == eventTypeAction ||
-                (event.type == eventTypeInt && event.getAddress() == editWave))
+                (event.type == eventTypeInt && event.getAddress() == getEditWave()))
                 deleteSelectedPoints();
             break;
         case evAudioReleased:

@@ -58,6 +58,13 @@ void WaveControl::showPopupMenu (const juce::MouseEvent& event)
                  });
 }
 
+void WaveControl::betweenSnapshots (int wave, void (WaveControl::*edit) (int))
+{
+    pushUndoSnapshot (wave);
+    (this->*edit) (wave);
+    pushUndoSnapshot (wave);
+}
+
 void WaveControl::runMenuItem (int id)
 {
     const int wave = shownWave;
@@ -67,19 +74,13 @@ void WaveControl::runMenuItem (int id)
             selectAll (wave);
             break;
         case WaveControlPopup::itemMirrorValues:
-            pushUndoSnapshot (wave);
-            mirrorValues (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::mirrorValues);
             break;
         case WaveControlPopup::itemMirrorTime:
-            pushUndoSnapshot (wave);
-            mirrorTime (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::mirrorTime);
             break;
         case WaveControlPopup::itemRandomize:
-            pushUndoSnapshot (wave);
-            randomize (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::randomize);
             break;
         case WaveControlPopup::itemUndo:
             pushUndoSnapshot (wave);
@@ -93,9 +94,7 @@ void WaveControl::runMenuItem (int id)
             copyWave (wave);
             break;
         case WaveControlPopup::itemPaste:
-            pushUndoSnapshot (wave);
-            pasteWave (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::pasteWave);
             break;
         case WaveControlPopup::itemTriplets:
             data.tripletGrid = !data.tripletGrid;
