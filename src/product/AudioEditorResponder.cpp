@@ -22,7 +22,7 @@ void AudioEditor::respond (const Event& event)
 
     if (id >= evSelectWave && id < evSelectWave + waveCount)
         selectStep (paramUsedWave, id - evSelectWave);
-    else if (id >= evSelectLoopLength && id < evSelectLoopLength + 4)
+    else if (id >= evSelectLoopLength && id < evSelectLoopLength + loopLengthCount)
         selectStep (paramLoopLength, id - evSelectLoopLength);
     else if (id == evShowAdvanced)
         advancedPanel->setVisible (true);
@@ -46,9 +46,8 @@ void AudioEditor::selectStep (int index, int step)
 {
     // The radio partner that a click switched off posts its event too, and by the time the
     // dispatcher delivers it the partner is off: only the button now on sets its step.
-    const auto* button =
-        index == paramUsedWave ? waveButtons[(size_t) step] : loopLengthButtons[(size_t) step];
-    if (button == nullptr || !button->getToggleState())
+    const auto& button = index == paramUsedWave ? getWaveButton (step) : getLoopLengthButton (step);
+    if (!button.getToggleState())
         return;
     beginParameterGesture (index);
     setParameterStep (index, step);
@@ -90,9 +89,9 @@ bool AudioEditor::keyPressed (const juce::KeyPress& key)
     // A key the wave view had already seen travels up to here; run it once only.
     const int code = key.getKeyCode();
     if ((code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey) &&
-        waveControl != nullptr && !waveControl->hasKeyboardFocus (false))
+        !getWaveControl().hasKeyboardFocus (false))
     {
-        waveControl->keyPressed (key);
+        getWaveControl().keyPressed (key);
         return true;
     }
     return AudioEditorBase::keyPressed (key);

@@ -39,9 +39,9 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources edi
     , processor (owner)
     , resources (std::move (editorResources))
     , platform (desktop != nullptr ? std::move (desktop) : std::make_unique<JucePlatform>())
-    , layout (std::make_unique<Layout> (resources.palette, resources.skin.tick))
+    , layout (std::make_unique<Layout> (resources.palette, resources.skin[skinTick]))
 {
-    background = std::make_unique<ImagePanel> (*this, resources.skin.background, true, false);
+    background = std::make_unique<ImagePanel> (*this, resources.skin[skinBackground], true, false);
     addAndMakeVisible (*background);
     setSize (background->getWidth(), background->getHeight());
 
@@ -234,10 +234,10 @@ Knob* AudioEditorBase::addKnob (const ValuePort& port, const juce::String& name,
 {
     const auto& skin = resources.skin;
     const auto& picture =
-        strip != nullptr ? *strip : (small ? skin.smallPlaceholder : skin.knobStrip);
+        strip != nullptr ? *strip : skin[small ? skinSmallPlaceholder : skinKnobStrip];
     const auto& disabled = disabledStrip != nullptr
                                ? *disabledStrip
-                               : (small ? skin.smallPlaceholder : skin.placeholder);
+                               : skin[small ? skinSmallPlaceholder : skinPlaceholder];
     auto* knob = adopt (
         std::make_unique<Knob> (*this, port.index, picture, disabled, resetValue, dragAndDrop));
     knob->makeMidiMappable();
@@ -246,8 +246,8 @@ Knob* AudioEditorBase::addKnob (const ValuePort& port, const juce::String& name,
     if (valueToText != nullptr)
         knob->setValueLabel (valueToText);
     knob->setTip (tip);
-    placeIn (*knob, parent != nullptr ? *parent : *background, x - 9, y - 2, knob->getWidth(),
-             knob->getHeight());
+    placeIn (*knob, parent != nullptr ? *parent : *background, x + knobOffset.x, y + knobOffset.y,
+             knob->getWidth(), knob->getHeight());
     addControl (port.index, knob);
     return knob;
 }

@@ -41,6 +41,7 @@ class AudioEditorBase : public juce::AudioProcessorEditor,
 {
 public:
     static constexpr int tickMilliseconds = 50;
+    static constexpr juce::Point<int> knobOffset{-9, -2};
 
     AudioEditorBase (AudioProcessorBase& processor, EditorResources resources,
                      std::unique_ptr<Platform> platform = nullptr);
@@ -87,8 +88,8 @@ public:
     // the knob, registered under the port's index.
     Menu* addMenu (const ValuePort& port, int x, int y, const juce::String& tip, bool midiLearnable,
                    juce::Component* parent = nullptr);
-    // Without strips the knob uses the skin's knob strip (a placeholder when small) and a
-    // placeholder for the disabled look.
+    // The knob lands knobOffset away from the point it is asked for. Without strips it uses the
+    // skin's knob strip (a placeholder when small) and a placeholder for the disabled look.
     Knob* addKnob (const ValuePort& port, const juce::String& name, int x, int y,
                    ValueToText valueToText, bool small, const juce::String& tip, float resetValue,
                    juce::Component* parent = nullptr, bool dragAndDrop = false,

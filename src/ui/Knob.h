@@ -4,6 +4,7 @@
 
 #include "ui/DragAndDropClient.h"
 #include "ui/EditorResources.h"
+#include "ui/FilmStrip.h"
 #include "ui/Label.h"
 #include "ui/MouseMovable.h"
 #include "ui/ValueToText.h"
@@ -47,7 +48,7 @@ private:
     void updateLabelColours();
 
     int frameSize = 1;
-    int stripX = 6;
+    int stripX = FilmStrip::knobFrameX;
     int stripY = 0;
     int frameCount = 1;
     int frameOffset = 0;

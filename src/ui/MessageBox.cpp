@@ -9,8 +9,9 @@ MessageBox::MessageBox (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
     , frame (*this, editor.getResources().palette, width, height)
 {
-    okButton = std::make_unique<Button> (
-        editor.getControlEditor(), editor.getResources().skin.okButton, evNone, buttonKindHover);
+    okButton = std::make_unique<Button> (editor.getControlEditor(),
+                                         editor.getResources().skin[skinOkButton], evNone,
+                                         buttonKindHover);
     okButton->setTopLeftPosition (frame.getGeometry().rightButton (okButton->getWidth()));
     okButton->addListener (this);
     addAndMakeVisible (*okButton);

@@ -12,8 +12,9 @@ MidiLearnDisplay::MidiLearnDisplay (ControlHost& owner)
     setSize (30, 40);
     setOpaque (false);
 
-    removeButton = std::make_unique<Button> (
-        owner.getControlEditor(), owner.getResources().skin.removeButton, evNone, buttonKindHover);
+    removeButton = std::make_unique<Button> (owner.getControlEditor(),
+                                             owner.getResources().skin[skinRemoveButton], evNone,
+                                             buttonKindHover);
     removeButton->setTip ("Remove MIDI assignment.");
     removeButton->setTopLeftPosition ((30 - removeButton->getWidth()) / 2, 5);
     removeButton->addListener (this);

@@ -7,7 +7,7 @@ namespace qn
 {
 
 Splash::Splash (ControlHost& editor)
-    : ImagePanel (editor, editor.getResources().skin.splash, false, false)
+    : ImagePanel (editor, editor.getResources().skin[skinSplash], false, false)
 {
 }
 

@@ -30,10 +30,10 @@ TextDialog::TextDialog (ControlHost& editor, int width, int height)
     addAndMakeVisible (*textField);
 
     const auto& skin = editor.getResources().skin;
-    okButton = std::make_unique<Button> (editor.getControlEditor(), skin.okButton, evNone,
+    okButton = std::make_unique<Button> (editor.getControlEditor(), skin[skinOkButton], evNone,
                                          buttonKindHover);
-    cancelButton = std::make_unique<Button> (editor.getControlEditor(), skin.cancelButton, evNone,
-                                             buttonKindHover);
+    cancelButton = std::make_unique<Button> (editor.getControlEditor(), skin[skinCancelButton],
+                                             evNone, buttonKindHover);
     okButton->setTopLeftPosition (geometry.boxX + 20, geometry.boxY + 140);
     cancelButton->setTopLeftPosition (okButton->getRight() + 10, geometry.boxY + 140);
     for (auto* button : {okButton.get(), cancelButton.get()})

@@ -274,6 +274,26 @@ TEST_F (AudioEditorTest, TheMenusHoldTheirItemsWithIdsInAddingOrder)
     EXPECT_EQ (items (e.getSyncMenu()), (juce::StringArray{"Synced", "Retriggered", "1-Shot"}));
 }
 
+// An item without a step would play the last step under another name; a step without an item
+// would show a stored setting as a neighbour's.
+TEST_F (AudioEditorTest, EveryMenuHoldsOneItemPerStepOfItsParameter)
+{
+    auto& e = open();
+    int menus = 0;
+    for (const auto& row : qn::editorLayout::rows)
+    {
+        if (row.kind != qn::editorLayout::Kind::menu)
+            continue;
+        ++menus;
+        const auto& menu = dynamic_cast<qn::Menu&> (e.getPart (row.part));
+        const auto* port = processor.getParameterPort (row.parameter);
+        ASSERT_NE (port, nullptr);
+        EXPECT_EQ (menu.getParameterIndex(), row.parameter);
+        EXPECT_EQ (menu.getNumItems(), port->steps) << port->getName();
+    }
+    EXPECT_EQ (menus, 5);
+}
+
 TEST_F (AudioEditorTest, TheMidiInputMenuListsTheHostThenEveryDevice)
 {
     // The add-on lists its devices when built: one built on two fake devices takes its place.

@@ -27,7 +27,7 @@ struct Strip
         juce::PNGImageFormat().writeImageToStream (image, out);
         block = out.getMemoryBlock();
     }
-    qn::SkinImage image() const { return {block.getData(), (int) block.getSize(), 1}; }
+    qn::SkinImage image() const { return {block.getData(), (int) block.getSize()}; }
     juce::MemoryBlock block;
 };
 
@@ -37,9 +37,9 @@ protected:
     std::unique_ptr<qn::Button> make (int eventId, int kind)
     {
         const auto& skin = host.resources.skin;
-        const auto& strip = kind == qn::buttonKindToggleHover ? skin.waveButtons[0]
-                            : kind == qn::buttonKindPressed   ? skin.moveLeftButton
-                                                              : skin.makerLogo;
+        const auto& strip = skin[kind == qn::buttonKindToggleHover ? qn::skinWaveButton (0)
+                                 : kind == qn::buttonKindPressed   ? qn::skinMoveLeftButton
+                                                                   : qn::skinMakerLogo];
         return std::make_unique<qn::Button> (host.getControlEditor(), strip, eventId, kind);
     }
 
@@ -92,7 +92,7 @@ TEST_F (ButtonTest, AToggleButtonShowsItsOnFrame)
 TEST_F (ButtonTest, AStripThatDoesNotDecodeGivesAnEmptyButton)
 {
     const char junk[] = "not a png";
-    qn::Button button (host.getControlEditor(), {junk, (int) sizeof (junk), 2}, 50,
+    qn::Button button (host.getControlEditor(), {junk, (int) sizeof (junk)}, 50,
                        qn::buttonKindToggleHover);
     EXPECT_EQ (button.getWidth(), 0);
     EXPECT_EQ (button.getHeight(), 0);

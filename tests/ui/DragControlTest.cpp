@@ -16,6 +16,17 @@ using uitest::mouseEvent;
 
 constexpr int mixIndex = 11;
 
+// A knob as the product's "Mix": the skin's strip, the placeholder while disabled, reset to 0.5,
+// a drop target.
+struct MixKnob : qn::Knob
+{
+    explicit MixKnob (uitest::FakeControlHost& host)
+        : qn::Knob (host, mixIndex, host.resources.skin[qn::skinKnobStrip],
+                    host.resources.skin[qn::skinPlaceholder], 0.5f, true)
+    {
+    }
+};
+
 class DragTest : public uitest::UiTest
 {
 protected:
@@ -51,8 +62,7 @@ protected:
         return values;
     }
 
-    qn::Knob knob{host, mixIndex, host.resources.skin.knobStrip, host.resources.skin.placeholder,
-                  0.5f, true};
+    MixKnob knob{host};
 };
 
 TEST (ValueDragTest, UpwardDragsAddTheSensitivityPerPixel)
@@ -246,7 +256,7 @@ TEST_F (DragTest, BeforeItsFirstValueTheKnobStartsFromTheCache)
     ASSERT_EQ (valuesSent().size(), 1u);
     EXPECT_NEAR (valuesSent()[0], 0.7025f, 1e-6f);
 
-    qn::Knob fresh (host, 12, host.resources.skin.knobStrip, {}, 0.5f, false);
+    qn::Knob fresh (host, 12, host.resources.skin[qn::skinKnobStrip], {}, 0.5f, false);
     host.cache[12] = {false, 0, 0.25f};
     host.platform.pointer = press;
     fresh.mouseDown (mouseEvent (fresh, press, {}, press));
@@ -280,8 +290,7 @@ TEST_F (DragTest, FollowersAndTheRelativeIndexMoveWithTheControl)
 class KnobTest : public uitest::UiTest
 {
 protected:
-    qn::Knob knob{host, mixIndex, host.resources.skin.knobStrip, host.resources.skin.placeholder,
-                  0.5f, true};
+    MixKnob knob{host};
 };
 
 TEST_F (KnobTest, IsSizedFromItsStripAndShowsTheFrameOfItsValue)
@@ -363,7 +372,7 @@ TEST_F (KnobTest, LabelColoursFollowHoverAndEnablement)
 TEST_F (KnobTest, AStripThatDoesNotDecodeGivesAKnobThatDrawsNothing)
 {
     const char junk[] = "no picture";
-    qn::Knob empty (host, 3, {junk, (int) sizeof (junk), 181}, {}, 0.5f, false);
+    qn::Knob empty (host, 3, {junk, (int) sizeof (junk)}, {}, 0.5f, false);
     EXPECT_EQ (empty.getFrameSize(), 0);
     EXPECT_EQ (empty.getFrameCount(), 1);
     for (const float v : {0.0f, 0.5f, 1.0f})

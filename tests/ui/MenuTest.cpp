@@ -39,7 +39,7 @@ TEST_F (MenuTest, TakesTheSizeOfOneFrameWhereverItIs)
 TEST_F (MenuTest, AStripThatDoesNotDecodeGivesAMenuThatDrawsNothing)
 {
     static const char junk[] = "no strip";
-    host.resources.skin.menuStrip = {junk, (int) sizeof (junk), 4};
+    host.resources.skin[qn::skinMenuStrip] = {junk, (int) sizeof (junk)};
     qn::Menu empty (host, 2);
     empty.setLookAndFeel (&host.layout);
     EXPECT_EQ (empty.getWidth(), 0);

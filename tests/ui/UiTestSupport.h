@@ -87,7 +87,8 @@ inline juce::MemoryBlock makeStripPng (int width, int frameHeight, int frames)
     return out.getMemoryBlock();
 }
 
-// A skin with every image at the size the controls expect, made once per test program.
+// A skin with every image of the inventory at its size, frames marked, made once per test
+// program.
 class TestSkin
 {
 public:
@@ -102,36 +103,12 @@ public:
 private:
     TestSkin()
     {
-        skin.tick = image (10, 10, 1);
-        skin.menuStrip = image (84, 15, 4);
-        skin.knobStrip = image (165, 165, 181);
-        skin.placeholder = image (1, 1, 1);
-        skin.smallPlaceholder = image (1, 1, 1);
-        skin.okButton = image (73, 20, 2);
-        skin.cancelButton = image (73, 20, 2);
-        skin.yesButton = image (73, 20, 2);
-        skin.noButton = image (73, 20, 2);
-        skin.removeButton = image (11, 11, 2);
-        skin.background = image (600, 308, 1);
-        skin.advancedPanel = image (600, 308, 1);
-        skin.closeButton = image (11, 11, 2);
-        skin.moveLeftButton = image (47, 39, 3);
-        skin.moveRightButton = image (47, 39, 3);
-        skin.advancedButton = image (47, 39, 3);
-        for (auto& b : skin.waveButtons)
-            b = image (47, 39, 4);
-        for (auto& b : skin.loopLengthButtons)
-            b = image (28, 18, 4);
-        skin.makerLogo = image (50, 33, 2);
-        skin.partnerLogo = image (105, 57, 2);
-        skin.splash = image (600, 308, 1);
-    }
-
-    qn::SkinImage image (int width, int frameHeight, int frames)
-    {
-        blocks.push_back (makeStripPng (width, frameHeight, frames));
-        const auto& block = blocks.back();
-        return {block.getData(), (int) block.getSize(), frames};
+        for (int id = 0; id < qn::skinImageCount; ++id)
+        {
+            const auto& layout = qn::skinLayout (qn::SkinImageId (id));
+            blocks.push_back (makeStripPng (layout.width, layout.frameHeight, layout.frames));
+            skin[qn::SkinImageId (id)] = {blocks.back().getData(), (int) blocks.back().getSize()};
+        }
     }
 
     std::deque<juce::MemoryBlock> blocks;
@@ -241,7 +218,7 @@ public:
     FakeControlHost()
         : processorDispatcher (false)
         , controlEditor (&processorDispatcher)
-        , layout (resources.palette, resources.skin.tick)
+        , layout (resources.palette, resources.skin[qn::skinTick])
     {
         // The tests deliver by calling tick(), never by waiting.
         controlEditor.getDispatcher()->stopTimer();

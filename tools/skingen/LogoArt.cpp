@@ -3,6 +3,7 @@
 #include "Surfaces.h"
 #include "product/ProductConstants.h"
 #include "product/WebSettings.h"
+#include "ui/SkinInventory.h"
 
 namespace qn::skingen
 {
@@ -31,8 +32,9 @@ LogoArt::LogoArt (const SkinFont& f)
 
 juce::Image LogoArt::makerLogo() const
 {
+    const auto& layout = skinLayout (skinMakerLogo);
     return Surfaces::makeStrip (
-        50, 33, 2,
+        layout.width, layout.frameHeight, layout.frames,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);
@@ -59,8 +61,9 @@ juce::Image LogoArt::makerLogo() const
 
 juce::Image LogoArt::partnerLogo() const
 {
+    const auto& layout = skinLayout (skinPartnerLogo);
     return Surfaces::makeStrip (
-        105, 57, 2,
+        layout.width, layout.frameHeight, layout.frames,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);
