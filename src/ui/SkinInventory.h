@@ -119,7 +119,8 @@ inline juce::String skinFileName (SkinImageId id)
 {
     const auto& image = skinLayout (id);
     const juce::String name (image.name);
-    return image.number < 0 ? name : name + juce::String (image.number).paddedLeft ('0', image.digits);
+    return image.number < 0 ? name
+                            : name + juce::String (image.number).paddedLeft ('0', image.digits);
 }
 
 } // namespace qn

@@ -53,6 +53,11 @@ public:
         WaveEditData& waveEditData;
         // The control's own parameter index: the X of wave 1's first slot.
         int firstParameterIndex = 24;
+
+        // The product sets the index, the four scopes and editable (off) and keeps the defaults
+        // of everything else: the other fields are for views of other layouts (a vertical pan
+        // curve, a transfer curve, a spectrum, locked end points, a bypass in the menu).
+
         // The values shown for level 0 and level 1 in the drag readout.
         float valueRangeLow = 0.0f;
         float valueRangeHigh = 1.0f;
@@ -121,12 +126,13 @@ public:
     void mirrorValues (int wave);
     void mirrorTime (int wave);
     void randomize (int wave);
-    // Asks for a file and writes the shown wave to it raw.
+    // Asks for a file and writes the shown wave to it raw; the product's menu never offers it.
     void exportWave();
     // Writes the wave to a file; a failure is reported to the user and changes nothing else.
     void exportWaveTo (const juce::File& chosen);
     void toggleScopeFreeze();
-    // Runs the action of a popup menu item on the shown wave; 0 and unknown ids do nothing.
+    // Runs the action of a popup menu item on the shown wave; 0 and unknown ids do nothing. The
+    // product never opens the menu (its view is not editable), nor offers Bypass and Export.
     void runMenuItem (int id);
 
     // The slot of the nearest point within reach of (t, v) on the wave; -1 none.
