@@ -175,7 +175,7 @@ Knob* AudioEditor::buildKnob (const Row& row, juce::Component& panel)
     if (auto* label = knob->getValueLabel())
     {
         label->setBounds (boundsOf (editorLayout::mixValueLabel));
-        label->setFont (Font (4));
+        label->setFont (Font (FontKind::dialog));
         label->setJustificationType (
             juce::Justification (juce::Justification::left | juce::Justification::bottom));
     }
@@ -193,7 +193,7 @@ juce::Component* AudioEditor::buildWaveView (const Row& row, juce::Component& pa
 
 juce::Component* AudioEditor::buildTipView (const Row& row, juce::Component& panel)
 {
-    auto* view = adopt (std::make_unique<TipView> (*this, " ", 3));
+    auto* view = adopt (std::make_unique<TipView> (*this, " ", FontKind::tip));
     if (row.singleLine)
         view->setSingleLine();
     view->setBounds (boundsOf (row.bounds));
@@ -205,9 +205,9 @@ juce::Component* AudioEditor::buildUpdateLink (const Row& row, juce::Component& 
 {
     auto* link = adopt (std::make_unique<juce::HyperlinkButton> (
         "Check for updates", juce::URL (makeUpdateAddress (getResources().product))));
-    link->setFont (Font (2, juce::Font::underlined), false,
+    link->setFont (Font (FontKind::text, juce::Font::underlined), false,
                    juce::Justification::horizontallyCentred);
-    link->setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xff878787));
+    link->setColour (juce::HyperlinkButton::textColourId, getResources().colours.updateLink);
     link->setBounds (boundsOf (row.bounds));
     link->changeWidthToFitText();
     link->setWantsKeyboardFocus (false);

@@ -111,7 +111,7 @@ struct Row
     const char* tipText = nullptr;
 
     // Buttons: the event a click posts, with a value (and another with Shift) when not -1.
-    int buttonKind = buttonKindHover;
+    ButtonKind buttonKind = buttonKindHover;
     int eventId = evNone;
     int value = -1;
     int shiftValue = -1;
@@ -186,8 +186,8 @@ constexpr Row framed (Part part, Kind kind, Panel panel, int x, int y, SkinImage
     return row;
 }
 
-constexpr Row button (Part part, int x, int y, SkinImageId image, int kind, int eventId, Tip tip,
-                      const char* text = nullptr)
+constexpr Row button (Part part, int x, int y, SkinImageId image, ButtonKind kind, int eventId,
+                      Tip tip, const char* text = nullptr)
 {
     auto row = framed (part, Kind::button, Panel::face, x, y, image, tip, text);
     row.buttonKind = kind;

@@ -19,6 +19,24 @@ Palette makePalette()
             colourAccent()};
 }
 
+LookColours makeLookColours()
+{
+    LookColours colours;
+    colours.dialogVeil = juce::Colour (0xb3000000);
+    colours.dialogBox = juce::Colour (0xe66e6e6e);
+    colours.dialogTitleBar = juce::Colour (0xe6000000);
+    colours.dialogText = juce::Colour (0xff000000);
+    colours.dialogHint = juce::Colour (0xff181818);
+    colours.textFieldBackground = juce::Colour (0xfffafafa);
+    colours.textFieldText = juce::Colour (0xff000000);
+    colours.popupBackground = juce::Colour (0xe6111111);
+    colours.popupEdge = juce::Colour (0xcc0a0a0a);
+    colours.popupSeparator =
+        juce::Colour ((juce::uint8) 115, (juce::uint8) 115, (juce::uint8) 115, 0.9f);
+    colours.updateLink = juce::Colour (0xff878787);
+    return colours;
+}
+
 // Each image by its file's name: "waveButton07.png" is embedded as "waveButton07_png".
 Skin makeSkin()
 {
@@ -55,7 +73,7 @@ ProductInfo makeProductInfo()
 
 EditorResources makeEditorResources()
 {
-    return {makePalette(), makeSkin(), makeProductInfo()};
+    return {makePalette(), makeLookColours(), makeSkin(), makeProductInfo()};
 }
 
 } // namespace qn

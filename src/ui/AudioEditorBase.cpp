@@ -4,10 +4,10 @@
 #include "messaging/EventIds.h"
 #include "ui/Button.h"
 #include "ui/ButtonStates.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/ImagePanel.h"
 #include "ui/JucePlatform.h"
 #include "ui/Knob.h"
-#include "ui/Layout.h"
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/MidiLearnDisplay.h"
@@ -39,7 +39,7 @@ AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources edi
     , processor (owner)
     , resources (std::move (editorResources))
     , platform (desktop != nullptr ? std::move (desktop) : std::make_unique<JucePlatform>())
-    , layout (std::make_unique<Layout> (resources.palette, resources.skin[skinTick]))
+    , lookAndFeel (std::make_unique<EditorLookAndFeel> (resources))
 {
     background = std::make_unique<ImagePanel> (*this, resources.skin[skinBackground], true, false);
     addAndMakeVisible (*background);
@@ -219,7 +219,7 @@ Menu* AudioEditorBase::addMenu (const ValuePort& port, int x, int y, const juce:
     if (midiLearnable)
         menu->makeMidiMappable();
     menu->setTip (tip);
-    menu->setLookAndFeel (layout.get());
+    menu->setLookAndFeel (lookAndFeel.get());
     menu->setSelectedId (1, juce::dontSendNotification);
     placeIn (*menu, parent != nullptr ? *parent : *background, x, y, menu->getWidth(),
              menu->getHeight());
@@ -253,8 +253,8 @@ Knob* AudioEditorBase::addKnob (const ValuePort& port, const juce::String& name,
 }
 
 Button* AudioEditorBase::addButton (int x, int y, const SkinImage& image, int eventId,
-                                    juce::Component* parent, const juce::String& tip, int kind,
-                                    bool initiallyOn, bool useStoredState)
+                                    juce::Component* parent, const juce::String& tip,
+                                    ButtonKind kind, bool initiallyOn, bool useStoredState)
 {
     auto* button = adopt (std::make_unique<Button> (*this, image, eventId, kind));
     button->setTip (tip);

@@ -6,6 +6,7 @@
 #include "ui/ControlEditor.h"
 #include "ui/ControlHost.h"
 #include "ui/EditorResources.h"
+#include "ui/FilmStrip.h"
 #include "ui/ParameterCache.h"
 #include "ui/Platform.h"
 #include "ui/ValueToText.h"
@@ -23,7 +24,7 @@ class AudioProcessorBase;
 class Button;
 class ImagePanel;
 class Knob;
-class Layout;
+class EditorLookAndFeel;
 class Menu;
 class MessageBox;
 class MidiLearnDisplay;
@@ -59,7 +60,7 @@ public:
     ControlEditor& getControlEditor() override { return *this; }
     const EditorResources& getResources() const override { return resources; }
     Platform& getPlatform() override { return *platform; }
-    Layout& getLayout() override { return *layout; }
+    EditorLookAndFeel& getEditorLookAndFeel() override { return *lookAndFeel; }
     ButtonStates* getButtonStates() override;
     void setParameterStep (int index, int step) override;
     void setParameterValue (int index, float value) override;
@@ -97,7 +98,8 @@ public:
     // Two-state buttons join the processor's button states, so they look the same when the
     // editor reopens.
     Button* addButton (int x, int y, const SkinImage& image, int eventId, juce::Component* parent,
-                       const juce::String& tip, int kind, bool initiallyOn, bool useStoredState);
+                       const juce::String& tip, ButtonKind kind, bool initiallyOn,
+                       bool useStoredState);
 
     // Keeps a part the derived editor built itself until the editor goes; the parts go in the
     // reverse order of adoption, after the timers have stopped and the cache is unlinked.
@@ -133,7 +135,7 @@ private:
     const EditorResources resources;
     const std::unique_ptr<Platform> platform;
     ParameterCache parameterCache;
-    std::unique_ptr<Layout> layout;
+    std::unique_ptr<EditorLookAndFeel> lookAndFeel;
     std::map<int, std::vector<AudioControl*>> controls;
     std::vector<ScrollableText*> scrollingTexts;
     std::unique_ptr<ImagePanel> background;

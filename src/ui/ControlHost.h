@@ -13,7 +13,7 @@ namespace qn
 class AudioControl;
 class ButtonStates;
 class ControlEditor;
-class Layout;
+class EditorLookAndFeel;
 class Platform;
 class ScrollableText;
 
@@ -37,7 +37,7 @@ public:
     virtual const EditorResources& getResources() const = 0;
     virtual Platform& getPlatform() = 0;
     // The look-and-feel of the editor's menus; it outlives every control.
-    virtual Layout& getLayout() = 0;
+    virtual EditorLookAndFeel& getEditorLookAndFeel() = 0;
     // The processor's registry of toggle-button states; null when the processor keeps none.
     virtual ButtonStates* getButtonStates() = 0;
 

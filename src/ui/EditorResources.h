@@ -1,5 +1,5 @@
-// What the product hands down to its editor: the palette, the embedded skin images and the
-// product's texts. The editor layer never reads them from a global.
+// What the product hands down to its editor: the palette and its other colours, the embedded
+// skin images and the product's texts. The editor layer never reads them from a global.
 #pragma once
 
 #include "ui/SkinInventory.h"
@@ -21,6 +21,22 @@ struct Palette
     juce::Colour bodyTextHover;
     juce::Colour titleText;
     juce::Colour accent;
+};
+
+// The fixed colours of the dialogs, the popup menus and the update link, beside the palette.
+struct LookColours
+{
+    juce::Colour dialogVeil;          // over the whole editor behind a dialog
+    juce::Colour dialogBox;           // the box in the middle
+    juce::Colour dialogTitleBar;      // the top of the box
+    juce::Colour dialogText;          // the message
+    juce::Colour dialogHint;          // the text dialog's hint below its field
+    juce::Colour textFieldBackground; // the text dialog's field
+    juce::Colour textFieldText;
+    juce::Colour popupBackground; // a popup menu's rounded body
+    juce::Colour popupEdge;       // the dark line inside its light outline
+    juce::Colour popupSeparator;
+    juce::Colour updateLink; // "Check for updates"
 };
 
 // One embedded PNG: its bytes, owned by the binary and never freed. Decoded through JUCE's image
@@ -71,6 +87,7 @@ struct ProductInfo
 struct EditorResources
 {
     Palette palette;
+    LookColours colours;
     Skin skin;
     ProductInfo product;
 };

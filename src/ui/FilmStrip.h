@@ -26,7 +26,7 @@ struct FilmStrip
     static constexpr int knobExtraWidth = 11;
 
     // Frames in the strip of a button kind; 2 for an unknown kind.
-    static constexpr int framesOfKind (int kind) noexcept
+    static constexpr int framesOfKind (ButtonKind kind) noexcept
     {
         return kind == buttonKindPressed ? 3 : kind == buttonKindToggleHover ? 4 : 2;
     }

@@ -27,9 +27,9 @@ Knob::Knob (ControlHost& owner, int index, const SkinImage& stripImage,
 
 Knob::~Knob() = default;
 
-std::unique_ptr<Label> Knob::makeLabel (int sizeKind, int y, int height)
+std::unique_ptr<Label> Knob::makeLabel (FontKind kind, int y, int height)
 {
-    auto label = std::make_unique<Label> (sizeKind, juce::String());
+    auto label = std::make_unique<Label> (kind, juce::String());
     label->setJustificationType (juce::Justification::centredBottom);
     label->setBounds (0, y, getWidth(), height);
     label->addMouseListener (this, true);
@@ -41,7 +41,7 @@ void Knob::setNameLabel (const juce::String& text)
 {
     if (nameLabel == nullptr)
     {
-        nameLabel = makeLabel (1, frameSize, FilmStrip::knobNameRowHeight);
+        nameLabel = makeLabel (FontKind::label, frameSize, FilmStrip::knobNameRowHeight);
         updateLabelColours();
     }
     nameLabel->setText (text, juce::dontSendNotification);
@@ -52,8 +52,8 @@ void Knob::setValueLabel (ValueToText formatter)
     if (valueLabel != nullptr)
         return;
     valueToText = formatter;
-    valueLabel =
-        makeLabel (0, frameSize + FilmStrip::knobNameRowHeight, FilmStrip::knobValueRowHeight);
+    valueLabel = makeLabel (FontKind::value, frameSize + FilmStrip::knobNameRowHeight,
+                            FilmStrip::knobValueRowHeight);
     updateLabelColours();
 }
 

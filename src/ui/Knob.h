@@ -44,7 +44,7 @@ public:
     void paintOverChildren (juce::Graphics& g) override;
 
 private:
-    std::unique_ptr<Label> makeLabel (int sizeKind, int y, int height);
+    std::unique_ptr<Label> makeLabel (FontKind kind, int y, int height);
     void updateLabelColours();
 
     int frameSize = 1;

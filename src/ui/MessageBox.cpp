@@ -7,7 +7,7 @@ namespace qn
 
 MessageBox::MessageBox (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
-    , frame (*this, editor.getResources().palette, width, height)
+    , frame (*this, editor.getResources(), width, height)
 {
     okButton = std::make_unique<Button> (editor.getControlEditor(),
                                          editor.getResources().skin[skinOkButton], evNone,

@@ -20,7 +20,7 @@ MidiLearnDisplay::MidiLearnDisplay (ControlHost& owner)
     removeButton->addListener (this);
     addAndMakeVisible (*removeButton);
 
-    label = std::make_unique<Label> (1, "Off");
+    label = std::make_unique<Label> (FontKind::label, "Off");
     label->setTextColour (juce::Colours::black);
     label->setJustificationType (juce::Justification::horizontallyCentred);
     label->setBounds (0, removeButton->getHeight() + 10, 30, 14);

@@ -7,7 +7,7 @@ namespace qn
 
 OkCancelDialog::OkCancelDialog (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
-    , frame (*this, editor.getResources().palette, width, height)
+    , frame (*this, editor.getResources(), width, height)
 {
     const auto& skin = editor.getResources().skin;
     okButton = makeButton (editor, skin[skinOkButton]);

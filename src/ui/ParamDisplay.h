@@ -17,7 +17,7 @@ namespace qn
 class ParamDisplay : public MouseMovable, public DragAndDropClient
 {
 public:
-    ParamDisplay (ControlHost& editor, int parameterIndex, float resetValue, int sizeKind,
+    ParamDisplay (ControlHost& editor, int parameterIndex, float resetValue, FontKind fontKind,
                   juce::Justification justification, juce::Colour colour, juce::Colour hoverColour,
                   ValueToText valueToText);
     ~ParamDisplay() override;

@@ -6,10 +6,10 @@
 namespace qn
 {
 
-ScrollableText::ScrollableText (ControlHost& editor, const juce::String& initialText, int size)
+ScrollableText::ScrollableText (ControlHost& editor, const juce::String& initialText, FontKind kind)
     : Control (editor.getControlEditor())
     , text (initialText)
-    , fontSize (size)
+    , fontKind (kind)
     , colour (editor.getResources().palette.bodyText)
 {
     editor.addScrollingText (this);
@@ -20,7 +20,7 @@ void ScrollableText::setText (const juce::String& newText)
     text = scroll.singleLine ? newText.replaceCharacter ('\n', ' ') : newText;
 
     juce::AttributedString attributed (text);
-    attributed.setFont (Font (fontSize));
+    attributed.setFont (Font (fontKind));
     attributed.setColour (colour);
     attributed.setJustification (juce::Justification::left);
     attributed.setWordWrap (juce::AttributedString::byWord);
@@ -49,7 +49,7 @@ void ScrollableText::paint (juce::Graphics& g)
 {
     if (scroll.singleLine)
     {
-        g.setFont (Font (fontSize));
+        g.setFont (Font (fontKind));
         g.setColour (colour);
         g.drawSingleLineText (text, scroll.drawX (getWidth()), 13, juce::Justification::left);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/Font.h"
 #include "ui/TextScroll.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,7 +18,7 @@ class ControlHost;
 class ScrollableText : public Control, public juce::Component
 {
 public:
-    ScrollableText (ControlHost& editor, const juce::String& text, int fontSize);
+    ScrollableText (ControlHost& editor, const juce::String& text, FontKind fontKind);
 
     // Call before the component gets its bounds.
     void setSingleLine() noexcept { scroll.singleLine = true; }
@@ -36,7 +37,7 @@ public:
 
 private:
     juce::String text;
-    const int fontSize;
+    const FontKind fontKind;
     const juce::Colour colour;
     juce::TextLayout layout;
     TextScroll scroll;

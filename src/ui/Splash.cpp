@@ -16,7 +16,7 @@ juce::HyperlinkButton& Splash::addLink (const juce::String& text, const juce::St
 {
     // Owned by the panel, which deletes its children.
     auto* link = new juce::HyperlinkButton (text, juce::URL (address));
-    link->setFont (Font (4, juce::Font::underlined), false,
+    link->setFont (Font (FontKind::dialog, juce::Font::underlined), false,
                    juce::Justification::horizontallyCentred);
     link->setColour (juce::HyperlinkButton::textColourId, owner.getResources().palette.highlight);
     link->setBounds (x, y, 20, 20);

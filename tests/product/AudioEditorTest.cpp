@@ -207,7 +207,7 @@ TEST_F (AudioEditorTest, EveryControlSitsAtItsPlaceWithItsSize)
         cases.push_back ({"wave button " + juce::String (n), &e.getWaveButton (n), background,
                           at (waveX[n], n % 2 == 0 ? 226 : 267, 47, 39)});
     const int loopX[] = {220, 248, 276, 304};
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < qn::loopLengthCount; ++n)
         cases.push_back ({"loop-length button " + juce::String (n), &e.getLoopLengthButton (n),
                           background, at (loopX[n], 10, 28, 18)});
 
@@ -217,7 +217,7 @@ TEST_F (AudioEditorTest, EveryControlSitsAtItsPlaceWithItsSize)
         EXPECT_EQ (c.component->getBounds(), c.bounds) << c.what;
     }
 
-    const qn::Font linkFont (2, juce::Font::underlined);
+    const qn::Font linkFont (qn::FontKind::text, juce::Font::underlined);
     auto& link = e.getUpdateLink();
     EXPECT_EQ (link.getParentComponent(), advanced);
     EXPECT_EQ (link.getBounds(),
@@ -380,7 +380,7 @@ TEST_F (AudioEditorTest, HostAutomationOfUsedWaveLightsItsButtonWithoutPostingAn
     ASSERT_TRUE (e.getWaveButton (2).getToggleState());
 
     uitest::EventLog log (*e.getDispatcher(), {});
-    for (int id = qn::evSelectWave; id < qn::evSelectLoopLength + 4; ++id)
+    for (int id = qn::evSelectWave; id < qn::evSelectLoopLength + qn::loopLengthCount; ++id)
         log.subscribe (id);
     host.calls.clear();
 
@@ -400,7 +400,7 @@ TEST_F (AudioEditorTest, LoopLengthStepsLightTheirButtonsAndAnyOtherStepLightsTh
     auto& e = open();
     const auto lit = [&]
     {
-        for (int n = 0; n < 4; ++n)
+        for (int n = 0; n < qn::loopLengthCount; ++n)
             if (e.getLoopLengthButton (n).getToggleState())
                 return n;
         return -1;

@@ -28,10 +28,10 @@ class ProbeEditor : public qn::AudioEditorBase
 {
 public:
     explicit ProbeEditor (TestProcessor& processor)
-        : AudioEditorBase (
-              processor,
-              {uitest::testPalette(), uitest::TestSkin::get().skin, uitest::testProductInfo()},
-              std::make_unique<uitest::FakePlatform>())
+        : AudioEditorBase (processor,
+                           {uitest::testPalette(), uitest::testLookColours(),
+                            uitest::TestSkin::get().skin, uitest::testProductInfo()},
+                           std::make_unique<uitest::FakePlatform>())
     {
         finishSetup();
     }
@@ -348,7 +348,7 @@ TEST_F (AudioEditorBaseTest, TheFactoriesPlaceRegisterAndSelectTheFirstItem)
                static_cast<juce::Component*> (&editor->getBackground()));
     EXPECT_EQ (menu->getPosition(), juce::Point<int> (70, 55));
     EXPECT_TRUE (menu->isVisible());
-    EXPECT_EQ (&menu->getLookAndFeel(), &editor->getLayout());
+    EXPECT_EQ (&menu->getLookAndFeel(), &editor->getEditorLookAndFeel());
     EXPECT_NE (menu->getMidiMapClient(), nullptr);
     ASSERT_EQ (editor->getControls (stepped).size(), 1u);
     EXPECT_EQ (editor->getControls (stepped)[0], menu);
@@ -359,7 +359,7 @@ TEST_F (AudioEditorBaseTest, TheFactoriesPlaceRegisterAndSelectTheFirstItem)
                                   0.5f, &panel);
     EXPECT_EQ (knob->getParentComponent(), &panel);
     EXPECT_EQ (knob->getPosition(), juce::Point<int> (19, 74));
-    EXPECT_EQ (knob->getFrameSize(), 165);
+    EXPECT_EQ (knob->getFrameSize(), qn::skinLayout (qn::skinKnobStrip).width);
     EXPECT_EQ (editor->getControls (continuous).size(), 1u);
     editor->removeChildComponent (&panel);
     panel.removeChildComponent (knob);

@@ -34,7 +34,7 @@ struct Strip
 class ButtonTest : public uitest::UiTest
 {
 protected:
-    std::unique_ptr<qn::Button> make (int eventId, int kind)
+    std::unique_ptr<qn::Button> make (int eventId, qn::ButtonKind kind)
     {
         const auto& skin = host.resources.skin;
         const auto& strip = skin[kind == qn::buttonKindToggleHover ? qn::skinWaveButton (0)
@@ -50,7 +50,7 @@ TEST_F (ButtonTest, FramesAndSizeFollowTheKindAndTheStripHeight)
 {
     struct Case
     {
-        int kind;
+        qn::ButtonKind kind;
         int width;
         int height;
         int frameHeight;

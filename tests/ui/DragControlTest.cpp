@@ -15,6 +15,8 @@ using uitest::frameMarker;
 using uitest::mouseEvent;
 
 constexpr int mixIndex = 11;
+// The skin's knob strip has square frames of this size.
+constexpr int frameSize = qn::skinLayout (qn::skinKnobStrip).width;
 
 // A knob as the product's "Mix": the skin's strip, the placeholder while disabled, reset to 0.5,
 // a drop target.
@@ -295,7 +297,7 @@ protected:
 
 TEST_F (KnobTest, IsSizedFromItsStripAndShowsTheFrameOfItsValue)
 {
-    EXPECT_EQ (knob.getFrameSize(), 165);
+    EXPECT_EQ (knob.getFrameSize(), frameSize);
     EXPECT_EQ (knob.getFrameCount(), 181);
     EXPECT_EQ (knob.getWidth(), 176);
     EXPECT_EQ (knob.getHeight(), 186);
@@ -305,7 +307,7 @@ TEST_F (KnobTest, IsSizedFromItsStripAndShowsTheFrameOfItsValue)
     for (const auto& [value, frame] : table)
     {
         knob.parameterValueChanged (mixIndex, value);
-        EXPECT_EQ (knob.getFrameOffset(), frame * 165) << value;
+        EXPECT_EQ (knob.getFrameOffset(), frame * frameSize) << value;
         const auto image = uitest::snapshot (knob);
         EXPECT_EQ (image.getPixelAt (6 + 80, 80), frameMarker (frame)) << value;
         EXPECT_EQ (image.getPixelAt (2, 80).getAlpha(), 0) << value; // left of the frame
@@ -340,7 +342,7 @@ TEST_F (KnobTest, LabelColoursFollowHoverAndEnablement)
 {
     knob.setNameLabel ("Mix");
     knob.setValueLabel (qn::percentText);
-    EXPECT_EQ (knob.getNameLabel()->getBounds(), juce::Rectangle<int> (0, 165, 176, 11));
+    EXPECT_EQ (knob.getNameLabel()->getBounds(), juce::Rectangle<int> (0, frameSize, 176, 11));
     const auto& p = host.resources.palette;
     const auto colourOf = [] (qn::Label* label)
     { return label->findColour (juce::Label::textColourId); };
@@ -418,9 +420,9 @@ TEST (ValueToTextTest, PercentTruncatesAndTwoDecimalsRoundsHalfUp)
 
 TEST_F (KnobTest, ParamDisplayShowsItsValueAndHoverColour)
 {
-    qn::ParamDisplay display (host, 5, 0.0f, 0, juce::Justification::centredBottom,
-                              juce::Colour (0xff111111u), juce::Colour (0xff222222u),
-                              qn::twoDecimalsText);
+    qn::ParamDisplay display (host, 5, 0.0f, qn::FontKind::value,
+                              juce::Justification::centredBottom, juce::Colour (0xff111111u),
+                              juce::Colour (0xff222222u), qn::twoDecimalsText);
     display.setSize (60, 14);
     EXPECT_EQ (display.getLabel().getBounds(), display.getLocalBounds());
     display.parameterValueChanged (5, 0.125f);

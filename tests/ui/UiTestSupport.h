@@ -7,7 +7,7 @@
 #include "ui/AudioControl.h"
 #include "ui/ControlEditor.h"
 #include "ui/ControlHost.h"
-#include "ui/Layout.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/Platform.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +121,15 @@ inline qn::Palette testPalette()
             juce::Colour (0xff9f632bu)};
 }
 
+// The product's own: the toolkit's tests probe its pixels.
+inline qn::LookColours testLookColours()
+{
+    return {juce::Colour (0xb3000000u), juce::Colour (0xe66e6e6eu), juce::Colour (0xe6000000u),
+            juce::Colour (0xff000000u), juce::Colour (0xff181818u), juce::Colour (0xfffafafau),
+            juce::Colour (0xff000000u), juce::Colour (0xe6111111u), juce::Colour (0xcc0a0a0au),
+            juce::Colour (0xe6737373u), juce::Colour (0xff878787u)};
+}
+
 inline qn::ProductInfo testProductInfo()
 {
     qn::ProductInfo info;
@@ -218,7 +227,7 @@ public:
     FakeControlHost()
         : processorDispatcher (false)
         , controlEditor (&processorDispatcher)
-        , layout (resources.palette, resources.skin[qn::skinTick])
+        , lookAndFeel (resources)
     {
         // The tests deliver by calling tick(), never by waiting.
         controlEditor.getDispatcher()->stopTimer();
@@ -227,7 +236,7 @@ public:
     qn::ControlEditor& getControlEditor() override { return controlEditor; }
     const qn::EditorResources& getResources() const override { return resources; }
     qn::Platform& getPlatform() override { return platform; }
-    qn::Layout& getLayout() override { return layout; }
+    qn::EditorLookAndFeel& getEditorLookAndFeel() override { return lookAndFeel; }
     qn::ButtonStates* getButtonStates() override { return buttonStates; }
 
     void setParameterStep (int index, int step) override
@@ -287,11 +296,12 @@ public:
     void tick() { controlEditor.getDispatcher()->timerCallback(); }
     qn::EventDispatcher& editorDispatcher() { return *controlEditor.getDispatcher(); }
 
-    qn::EditorResources resources{testPalette(), TestSkin::get().skin, testProductInfo()};
+    qn::EditorResources resources{testPalette(), testLookColours(), TestSkin::get().skin,
+                                  testProductInfo()};
     FakePlatform platform;
     qn::EventDispatcher processorDispatcher;
     qn::ControlEditor controlEditor;
-    qn::Layout layout;
+    qn::EditorLookAndFeel lookAndFeel;
     qn::ButtonStates* buttonStates = nullptr;
 
     std::vector<ParameterCall> calls;

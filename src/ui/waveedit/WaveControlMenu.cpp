@@ -3,7 +3,7 @@
 #include "ui/waveedit/WaveControl.h"
 
 #include "ui/ControlHost.h"
-#include "ui/Layout.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/waveedit/WaveControlPopup.h"
 
 namespace qn
@@ -48,7 +48,7 @@ void WaveControl::showPopupMenu (const juce::MouseEvent& event)
     state.frozen = data.scopeFrozen;
 
     const auto screen = localPointToGlobal (event.getMouseDownPosition()).roundToInt();
-    popup = std::make_unique<WaveControlPopup> (editor.getLayout());
+    popup = std::make_unique<WaveControlPopup> (editor.getEditorLookAndFeel());
     const juce::Component::SafePointer<WaveControl> self (this);
     popup->show (state, screen, *this,
                  [self] (int id)

@@ -53,7 +53,7 @@ void WaveControl::paint (juce::Graphics& g)
     if (options.label.isNotEmpty())
     {
         g.setColour (juce::Colour (WaveColours::crosshair));
-        g.setFont (Font (2));
+        g.setFont (Font (FontKind::text));
         g.drawSingleLineText (options.label, 6, 27);
     }
     if (options.showWave)
