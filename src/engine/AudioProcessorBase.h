@@ -23,7 +23,6 @@ namespace qn
 {
 
 class AudioProcessorMixin;
-class ButtonStates;
 class EditorParameterQueue;
 class HostParameter;
 
@@ -110,10 +109,6 @@ public:
     // [message] Under the callback lock, the apply path stops feeding the queue, if it is the
     // linked one. The editor calls this first thing when it goes.
     void unlinkEditorQueue (EditorParameterQueue& queue);
-
-    // [message] The toggle-button states the editors of this processor share; kept for the
-    // processor's life, never saved. Null when the processor keeps none.
-    virtual ButtonStates* getButtonStates() { return nullptr; }
 
     // [message] The add-on slots, filled while the processor is built; the processor owns
     // the add-ons.

@@ -41,7 +41,7 @@ constexpr int laterRespondedIds[] = {evVisitMakerSite, evVisitPartnerSite, evOpe
 } // namespace
 
 AudioEditor::AudioEditor (AudioProcessor& owner)
-    : AudioEditorBase (owner, makeEditorResources())
+    : AudioEditorBase (owner, makeEditorResources(), nullptr, owner.getButtonStates())
     , product (owner)
 {
     // Keys that no control takes (Left and Right rotate the wave) reach the editor.

@@ -51,7 +51,7 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     // [message]
-    ButtonStates* getButtonStates() override { return buttonStates.get(); }
+    ButtonStates* getButtonStates() const noexcept { return buttonStates.get(); }
 
     // [any thread] Once built.
     ToneTidewheel* getVoice() const { return voice.get(); }

@@ -16,6 +16,8 @@ AudioControl::AudioControl (ControlHost& owner, int index)
 
 AudioControl::~AudioControl()
 {
+    // Whoever registered the control, the editor tells it nothing more.
+    editor.removeControl (this);
     midiMapClient.reset();
 }
 

@@ -33,11 +33,12 @@ void placeIn (juce::Component& part, juce::Component& parent, int x, int y, int 
 } // namespace
 
 AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources editorResources,
-                                  std::unique_ptr<Platform> desktop)
+                                  std::unique_ptr<Platform> desktop, ButtonStates* states)
     : juce::AudioProcessorEditor (owner)
     , ControlEditor (owner.getDispatcher())
     , processor (owner)
     , resources (std::move (editorResources))
+    , buttonStates (states)
     , platform (desktop != nullptr ? std::move (desktop) : std::make_unique<JucePlatform>())
     , lookAndFeel (std::make_unique<EditorLookAndFeel> (resources))
 {
@@ -90,7 +91,7 @@ void AudioEditorBase::parameterValueChanged (int, float) {}
 
 ButtonStates* AudioEditorBase::getButtonStates()
 {
-    return processor.getButtonStates();
+    return buttonStates;
 }
 
 void AudioEditorBase::setParameterStep (int index, int step)
@@ -138,10 +139,26 @@ void AudioEditorBase::addControl (int index, AudioControl* control)
         list.push_back (control);
 }
 
+void AudioEditorBase::removeControl (AudioControl* control)
+{
+    for (auto found = controls.begin(); found != controls.end();)
+    {
+        auto& list = found->second;
+        list.erase (std::remove (list.begin(), list.end(), control), list.end());
+        found = list.empty() ? controls.erase (found) : std::next (found);
+    }
+}
+
 void AudioEditorBase::addScrollingText (ScrollableText* text)
 {
     if (text != nullptr)
         scrollingTexts.push_back (text);
+}
+
+void AudioEditorBase::removeScrollingText (ScrollableText* text)
+{
+    scrollingTexts.erase (std::remove (scrollingTexts.begin(), scrollingTexts.end(), text),
+                          scrollingTexts.end());
 }
 
 void AudioEditorBase::showOkCancelDialog (const juce::String& title, const juce::String& message,

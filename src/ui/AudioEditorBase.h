@@ -44,8 +44,11 @@ public:
     static constexpr int tickMilliseconds = 50;
     static constexpr juce::Point<int> knobOffset{-9, -2};
 
+    // The button states, when given, belong to the processor: they outlive the editor, so its
+    // toggle buttons look the same when it reopens.
     AudioEditorBase (AudioProcessorBase& processor, EditorResources resources,
-                     std::unique_ptr<Platform> platform = nullptr);
+                     std::unique_ptr<Platform> platform = nullptr,
+                     ButtonStates* buttonStates = nullptr);
     ~AudioEditorBase() override;
 
     // What the processor fills and links.
@@ -69,7 +72,9 @@ public:
     ParameterCacheEntry getCachedParameter (int index) const override;
     float getProcessorValue (int index) const override;
     void addControl (int index, AudioControl* control) override;
+    void removeControl (AudioControl* control) override;
     void addScrollingText (ScrollableText* text) override;
+    void removeScrollingText (ScrollableText* text) override;
     void showOkCancelDialog (const juce::String& title, const juce::String& message,
                              std::unique_ptr<Event> okEvent, std::unique_ptr<Event> cancelEvent,
                              bool yesNo) override;
@@ -133,6 +138,7 @@ private:
 
     AudioProcessorBase& processor;
     const EditorResources resources;
+    ButtonStates* const buttonStates;
     const std::unique_ptr<Platform> platform;
     ParameterCache parameterCache;
     std::unique_ptr<EditorLookAndFeel> lookAndFeel;

@@ -59,10 +59,12 @@ public:
     virtual void addControl (int index, AudioControl* control) = 0;
     // addControl under the control's own index.
     void registerControl (AudioControl* control);
+    // Takes the control off every index; the control's destructor calls it.
+    virtual void removeControl (AudioControl* control) = 0;
 
-    // The editor's timer scrolls every registered text; the text must live as long as the
-    // editor.
+    // The editor's timer scrolls every registered text; a text leaves in its destructor.
     virtual void addScrollingText (ScrollableText* text) = 0;
+    virtual void removeScrollingText (ScrollableText* text) = 0;
 
     // Shows the question dialog, which takes both events (either may be null) and posts the one
     // of the answer; yesNo shows Yes and No instead of OK and Cancel.

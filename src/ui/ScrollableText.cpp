@@ -6,13 +6,19 @@
 namespace qn
 {
 
-ScrollableText::ScrollableText (ControlHost& editor, const juce::String& initialText, FontKind kind)
-    : Control (editor.getControlEditor())
+ScrollableText::ScrollableText (ControlHost& owner, const juce::String& initialText, FontKind kind)
+    : Control (owner.getControlEditor())
+    , editor (owner)
     , text (initialText)
     , fontKind (kind)
-    , colour (editor.getResources().palette.bodyText)
+    , colour (owner.getResources().palette.bodyText)
 {
     editor.addScrollingText (this);
+}
+
+ScrollableText::~ScrollableText()
+{
+    editor.removeScrollingText (this);
 }
 
 void ScrollableText::setText (const juce::String& newText)

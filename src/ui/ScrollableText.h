@@ -13,12 +13,13 @@ namespace qn
 
 class ControlHost;
 
-// Registers itself with the editor, whose timer calls scrollStep; it must live as long as the
-// editor. Draws no background. Message thread only.
+// Registers itself with the editor, whose timer calls scrollStep, and leaves it again when it
+// goes. Draws no background. Message thread only.
 class ScrollableText : public Control, public juce::Component
 {
 public:
     ScrollableText (ControlHost& editor, const juce::String& text, FontKind fontKind);
+    ~ScrollableText() override;
 
     // Call before the component gets its bounds.
     void setSingleLine() noexcept { scroll.singleLine = true; }
@@ -36,6 +37,7 @@ public:
     void resized() override;
 
 private:
+    ControlHost& editor;
     juce::String text;
     const FontKind fontKind;
     const juce::Colour colour;

@@ -11,6 +11,7 @@
 #include "ui/MessageBox.h"
 #include "ui/MidiLearnDisplay.h"
 #include "ui/OkCancelDialog.h"
+#include "ui/ScrollableText.h"
 #include "ui/TextDialog.h"
 
 #include <thread>
@@ -196,6 +197,34 @@ TEST_F (AudioEditorBaseTest, EachQueuedIndexIsToldWithTheNewestValueAndAFullRing
     tick();
     EXPECT_TRUE (editor->told.empty());
     EXPECT_FALSE (editor->getCachedParameter (qn::paramCount).stepped);
+}
+
+// A control or a scrolling text may go while the editor lives: the registry and the timer forget
+// it, under every index it was registered with.
+TEST_F (AudioEditorBaseTest, AControlOrTextThatGoesIsToldNothingMore)
+{
+    auto gone = std::make_unique<ProbeControl> (*editor, stepped, processor);
+    ProbeControl stays (*editor, stepped, processor);
+    editor->registerControl (gone.get());
+    editor->addControl (continuous, gone.get());
+    editor->registerControl (&stays);
+    // Too long for its view, so every tick scrolls it.
+    auto text = std::make_unique<qn::ScrollableText> (*editor, "a status far too long to fit",
+                                                      qn::FontKind::tip);
+    text->setSingleLine();
+    text->setBounds (0, 0, 20, 20);
+    tick();
+
+    gone.reset();
+    text.reset();
+    EXPECT_EQ (editor->getControls (stepped), (std::vector<qn::AudioControl*>{&stays}));
+    EXPECT_TRUE (editor->getControls (continuous).empty());
+
+    auto& cache = editor->getParameterCache();
+    cache.queueParameterStep (stepped, 1);
+    cache.queueParameterValue (continuous, 0.5f);
+    tick();
+    EXPECT_EQ (stays.steps, (std::vector<std::pair<int, int>>{{stepped, 1}}));
 }
 
 TEST_F (AudioEditorBaseTest, AUsersChangeTellsEveryControlBeforeTheProcessorAndGesturesReachTheHost)

@@ -135,11 +135,24 @@ TEST_F (PanelTest, APanelDeletesTheComponentsPlacedOnIt)
     juce::Component::SafePointer<juce::Component> child;
     {
         qn::ImagePanel panel (host, host.resources.skin[qn::skinBackground], true, false);
-        auto* placed = new juce::Component();
+        auto* placed = panel.place (std::make_unique<juce::Component>());
         child = placed;
-        panel.addAndMakeVisible (placed);
+        EXPECT_TRUE (placed->isVisible());
+        EXPECT_EQ (placed->getParentComponent(), &panel);
     }
     EXPECT_EQ (child, nullptr);
+}
+
+// The editor keeps the parts it lays on its panels; the panel going first must not delete them.
+TEST_F (PanelTest, APartItsOwnerOnlyAddsOutlivesThePanel)
+{
+    auto part = std::make_unique<juce::Component>();
+    {
+        qn::ImagePanel panel (host, host.resources.skin[qn::skinBackground], true, false);
+        panel.addAndMakeVisible (*part);
+    }
+    EXPECT_EQ (part->getParentComponent(), nullptr);
+    part.reset();
 }
 
 TEST_F (PanelTest, TheSplashHidesOnAReleaseAndTheClickAreaShowsItAgain)

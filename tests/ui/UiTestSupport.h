@@ -280,7 +280,18 @@ public:
             list.push_back (control);
     }
 
+    void removeControl (qn::AudioControl* control) override
+    {
+        for (auto& [index, list] : controls)
+            list.erase (std::remove (list.begin(), list.end(), control), list.end());
+    }
+
     void addScrollingText (qn::ScrollableText* text) override { scrollingTexts.push_back (text); }
+    void removeScrollingText (qn::ScrollableText* text) override
+    {
+        scrollingTexts.erase (std::remove (scrollingTexts.begin(), scrollingTexts.end(), text),
+                              scrollingTexts.end());
+    }
 
     void showOkCancelDialog (const juce::String& title, const juce::String& message,
                              std::unique_ptr<qn::Event> okEvent,
