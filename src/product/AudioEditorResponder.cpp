@@ -49,9 +49,7 @@ void AudioEditor::selectStep (int index, int step)
     const auto& button = index == paramUsedWave ? getWaveButton (step) : getLoopLengthButton (step);
     if (!button.getToggleState())
         return;
-    beginParameterGesture (index);
-    setParameterStep (index, step);
-    endParameterGesture (index);
+    setStepAsGesture (index, step);
 }
 
 void AudioEditor::parameterStepChanged (int index, int step)

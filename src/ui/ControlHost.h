@@ -48,6 +48,9 @@ public:
     // The host's change gesture around a run of changes of one index.
     virtual void beginParameterGesture (int index) = 0;
     virtual void endParameterGesture (int index) = 0;
+    // One change that is a gesture of its own: begin, set, end.
+    void setStepAsGesture (int index, int step);
+    void setValueAsGesture (int index, float value);
 
     // The editor's cached step or value of the index.
     virtual ParameterCacheEntry getCachedParameter (int index) const = 0;

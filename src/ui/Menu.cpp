@@ -80,11 +80,7 @@ void Menu::comboBoxChanged (juce::ComboBox*)
 {
     const int id = getSelectedId();
     if (eventId == evNone)
-    {
-        beginGesture();
-        setParameterStep (id - 1);
-        endGesture();
-    }
+        editor.setStepAsGesture (getParameterIndex(), id - 1);
     else
         postInt (eventId, id);
 }

@@ -177,28 +177,19 @@ void WaveControl::setPointX (int wave, int slot, int step)
 {
     if (isSlotLocked (slot))
         return;
-    const int id = data.xParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterStep (id, step);
-    editor.endParameterGesture (id);
+    editor.setStepAsGesture (data.xParameterIds[wave][slot], step);
 }
 
 void WaveControl::setPointY (int wave, int slot, float level)
 {
-    const int id = data.yParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterValue (id, level);
-    editor.endParameterGesture (id);
+    editor.setValueAsGesture (data.yParameterIds[wave][slot], level);
 }
 
 void WaveControl::setPointType (int wave, int slot, int type)
 {
     if (isSlotLocked (slot))
         return;
-    const int id = data.typeParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterStep (id, type);
-    editor.endParameterGesture (id);
+    editor.setStepAsGesture (data.typeParameterIds[wave][slot], type);
 }
 
 Platform& WaveControl::getPlatform() const noexcept

@@ -105,11 +105,7 @@ void WaveControl::runMenuItem (int id)
             break;
         case WaveControlPopup::itemBypass:
             if (options.bypassParameterIndex >= 0)
-            {
-                editor.beginParameterGesture (options.bypassParameterIndex);
-                editor.setParameterStep (options.bypassParameterIndex, bypassed ? 0 : 1);
-                editor.endParameterGesture (options.bypassParameterIndex);
-            }
+                editor.setStepAsGesture (options.bypassParameterIndex, bypassed ? 0 : 1);
             break;
         case WaveControlPopup::itemShowLeft:
             data.scopeShowLeft = !data.scopeShowLeft;
