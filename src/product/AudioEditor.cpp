@@ -171,11 +171,12 @@ Knob* AudioEditor::buildKnob (const Row& row, juce::Component& panel)
     // The factory places a knob knobOffset from where it is asked to.
     auto* knob =
         addKnob (*product.getParameterPort (row.parameter), {}, row.bounds.x - knobOffset.x,
-                 row.bounds.y - knobOffset.y, percentText, false, tipOf (row), 0.5f, &panel, true);
-    if (auto* label = knob->getValueLabel())
+                 row.bounds.y - knobOffset.y, row.valueText, false, tipOf (row), row.resetValue,
+                 &panel, true, &getResources().skin[SkinImageId (row.image)]);
+    if (auto* label = knob->getValueLabel(); label != nullptr && row.valueLabel.width > 0)
     {
-        label->setBounds (boundsOf (editorLayout::mixValueLabel));
-        label->setFont (Font (FontKind::dialog));
+        label->setBounds (boundsOf (row.valueLabel));
+        label->setFont (Font (row.valueFont));
         label->setJustificationType (
             juce::Justification (juce::Justification::left | juce::Justification::bottom));
     }

@@ -6,7 +6,9 @@
 #include "messaging/EventIds.h"
 #include "product/ParameterIndices.h"
 #include "ui/FilmStrip.h"
+#include "ui/Font.h"
 #include "ui/SkinInventory.h"
+#include "ui/ValueToText.h"
 #include "ui/waveedit/WaveCommands.h"
 #include "ui/waveedit/WaveGeometry.h"
 
@@ -121,6 +123,13 @@ struct Row
     int parameter = -1;
     MenuItems items;
 
+    // Knobs: what Ctrl-click sets, the value's text, and where the value label lies inside the
+    // knob (bottom-left) and in which size; without a place it keeps the knob's own value row.
+    float resetValue = 0.5f;
+    ValueToText valueText = nullptr;
+    Bounds valueLabel;
+    FontKind valueFont = FontKind::value;
+
     // Tip views: one line that scrolls sideways, or lines that scroll up.
     bool singleLine = false;
 };
@@ -145,9 +154,6 @@ inline constexpr const char* octaveItems[] = {"All Notes"};
 inline constexpr const char* noteItems[] = {"C",  "C#", "D",  "D#", "E",  "F",
                                             "F#", "G",  "G#", "A",  "A#", "B"};
 inline constexpr const char* syncItems[] = {"Synced", "Retriggered", "1-Shot"};
-
-// The "Mix" knob's value label, inside the knob, in place of the one the knob makes itself.
-inline constexpr Bounds mixValueLabel{90, 164, 90, 20};
 
 // Wave n sits in column n / 2 and row n % 2 below the wave view.
 constexpr Bounds waveButtonPlace (int n)
@@ -242,6 +248,9 @@ constexpr std::array<Row, rowCount> makeRows()
     auto mix = area (Part::mixKnob, Kind::knob, Panel::face, {19, 74, 190, 220});
     mix.image = skinKnobStrip;
     mix.parameter = paramMix;
+    mix.valueText = percentText;
+    mix.valueLabel = {90, 164, 90, 20};
+    mix.valueFont = FontKind::dialog;
     rows[r++] = mix;
 
     rows[r++] = area (Part::waveView, Kind::waveView, Panel::face,

@@ -37,9 +37,11 @@ constexpr int windowHeight = skinLayout (skinBackground).height();
 constexpr Spot knob = spotOf (editorLayout::Part::mixKnob);
 constexpr Spot knobFrame{knob.x + FilmStrip::knobFrameX, knob.y, skinLayout (skinKnobStrip).width,
                          skinLayout (skinKnobStrip).frameHeight};
-constexpr Spot knobValueLabel{
-    knob.x + editorLayout::mixValueLabel.x, knob.y + editorLayout::mixValueLabel.y,
-    editorLayout::mixValueLabel.width, editorLayout::mixValueLabel.height};
+constexpr Spot knobValueLabel = []
+{
+    const auto label = editorLayout::row (editorLayout::Part::mixKnob).valueLabel;
+    return Spot{knob.x + label.x, knob.y + label.y, label.width, label.height};
+}();
 constexpr Spot waveView = spotOf (editorLayout::Part::waveView);
 constexpr int waveViewValueMargin = WaveGeometry::valueMargin;
 constexpr Spot tipView = spotOf (editorLayout::Part::tipView);
