@@ -92,12 +92,6 @@ struct MenuItems
     int last = -1;
     // After the texts: a separator and every MIDI input device, when there is one.
     bool inputDevices = false;
-
-    // The items without the devices.
-    constexpr int count() const noexcept
-    {
-        return textCount + (numberedPrefix != nullptr ? last - first + 1 : 0);
-    }
 };
 
 struct Row
@@ -154,13 +148,6 @@ inline constexpr const char* octaveItems[] = {"All Notes"};
 inline constexpr const char* noteItems[] = {"C",  "C#", "D",  "D#", "E",  "F",
                                             "F#", "G",  "G#", "A",  "A#", "B"};
 inline constexpr const char* syncItems[] = {"Synced", "Retriggered", "1-Shot"};
-
-// Wave n sits in column n / 2 and row n % 2 below the wave view.
-constexpr Bounds waveButtonPlace (int n)
-{
-    const auto& image = skinLayout (skinWaveButton (n));
-    return {216 + 48 * (n / 2), n % 2 == 0 ? 226 : 267, image.width, image.frameHeight};
-}
 
 namespace detail
 {
@@ -271,8 +258,10 @@ constexpr std::array<Row, rowCount> makeRows()
 
     for (int n = 0; n < waveCount; ++n)
     {
-        const auto at = waveButtonPlace (n);
-        auto wave = button (Part::waveButton, at.x, at.y, skinWaveButton (n), buttonKindToggleHover,
+        // Wave n sits in column n / 2 and row n % 2 below the wave view.
+        const int x = 216 + 48 * (n / 2);
+        const int y = n % 2 == 0 ? 226 : 267;
+        auto wave = button (Part::waveButton, x, y, skinWaveButton (n), buttonKindToggleHover,
                             evSelectWave + n, Tip::text, waveNames[(size_t) n]);
         wave.n = n;
         wave.radioGroup = 1;
