@@ -3,7 +3,6 @@
 #include "Surfaces.h"
 #include "product/ProductConstants.h"
 #include "product/WebSettings.h"
-#include "ui/SkinInventory.h"
 
 namespace qn::skingen
 {
@@ -32,9 +31,8 @@ LogoArt::LogoArt (const SkinFont& f)
 
 juce::Image LogoArt::makerLogo() const
 {
-    const auto& layout = skinLayout (skinMakerLogo);
     return Surfaces::makeStrip (
-        layout.width, layout.frameHeight, layout.frames,
+        skinMakerLogo,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);
@@ -61,9 +59,8 @@ juce::Image LogoArt::makerLogo() const
 
 juce::Image LogoArt::partnerLogo() const
 {
-    const auto& layout = skinLayout (skinPartnerLogo);
     return Surfaces::makeStrip (
-        layout.width, layout.frameHeight, layout.frames,
+        skinPartnerLogo,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);
