@@ -218,7 +218,9 @@ juce::Component* AudioEditor::buildUpdateLink (const Row& row, juce::Component& 
 
 juce::Component& AudioEditor::getPart (Part part, int n) const
 {
-    return *parts[editorLayout::rowOf (part, n)];
+    const auto row = editorLayout::rowOf (part, n);
+    jassert (row < parts.size()); // a part the layout has no row for
+    return *parts[row];
 }
 
 } // namespace qn
