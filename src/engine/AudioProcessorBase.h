@@ -24,7 +24,6 @@ namespace qn
 {
 
 class AudioProcessorMixin;
-class ButtonStates;
 class EditorParameterQueue;
 class HostParameter;
 
@@ -115,10 +114,6 @@ public:
     // [callback lock held] Whether an editor's queue is linked, that is whether an editor is
     // open: the audio side leaves undone what only an editor shows.
     bool isEditorLinked() const noexcept { return editorQueue != nullptr; }
-
-    // [message] The toggle-button states the editors of this processor share; kept for the
-    // processor's life, never saved. Null when the processor keeps none.
-    virtual ButtonStates* getButtonStates() { return nullptr; }
 
     // [message] The add-on slots, filled while the processor is built; the processor owns
     // the add-ons.

@@ -44,7 +44,7 @@ public:
     // reads: only that wave's values are ever read, so only they are kept.
     Port<1, 524160, 0> cubicTable;
     Port<1, 1, 5> interpolation;
-    Port<1, 1, 4> loopLength;
+    Port<1, 1, loopLengthCount> loopLength;
     Port<1, 1, 18> syncDivision;
     Port<1, 1, 0> freeRate;
     Port<1, 1, 3> speedType;

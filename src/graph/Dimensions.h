@@ -13,6 +13,9 @@ constexpr int waveCount = 16;
 // Point slots of one wave.
 constexpr int wavePointSlots = 40;
 
+// Steps of "Loop Length": a cycle of a 1/8, 1/4 or 1/2 note or a bar.
+constexpr int loopLengthCount = 4;
+
 // The processor's parameter indices 0..paramCount - 1, fixed for hosts and stored chunks.
 constexpr int paramCount = 1944;
 

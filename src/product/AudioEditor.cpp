@@ -1,16 +1,13 @@
-// AudioEditor: construction, step by step, and the destructor.
+// AudioEditor: construction, one part per row of the layout, and the parts by their rows.
 #include "product/AudioEditor.h"
 
 #include "engine/AudioProcessorMixin.h"
 #include "messaging/EventIds.h"
-#include "product/AudioEditorLayout.h"
 #include "product/AudioProcessor.h"
 #include "product/HelpTexts.h"
-#include "product/ParameterIndices.h"
 #include "product/ProductResources.h"
 #include "product/WaveViewBinding.h"
 #include "ui/Button.h"
-#include "ui/FilmStrip.h"
 #include "ui/Font.h"
 #include "ui/ImagePanel.h"
 #include "ui/Knob.h"
@@ -26,36 +23,35 @@ namespace qn
 namespace
 {
 
-namespace layout = editorLayout;
+using editorLayout::Kind;
+using editorLayout::Part;
+using editorLayout::Row;
 
-juce::Rectangle<int> boundsOf (const int (&bounds)[4])
+juce::Rectangle<int> boundsOf (const editorLayout::Bounds& bounds)
 {
-    return {bounds[0], bounds[1], bounds[2], bounds[3]};
+    return {bounds.x, bounds.y, bounds.width, bounds.height};
 }
-
-constexpr const char* syncMenuTip =
-    "Sync the effect to your host sequencer or retrigger it when playing a note. If set to "
-    "\"1-Shot\", it will run exactly once when a new note is played. \"Retriggered\" and "
-    "\"1-Shot\" only work if the plugin is receiving notes.";
 
 // Responder ids in the order of subscription: the radio buttons, the links, the panel.
 constexpr int firstRespondedId = evSelectWave;
-constexpr int lastRadioId = evSelectLoopLength + 3;
+constexpr int lastRadioId = evSelectLoopLength + loopLengthCount - 1;
 constexpr int laterRespondedIds[] = {evVisitMakerSite, evVisitPartnerSite, evOpenUrl,
                                      evShowAdvanced, evHideAdvanced};
 
 } // namespace
 
 AudioEditor::AudioEditor (AudioProcessor& owner)
-    : AudioEditorBase (owner, makeEditorResources())
+    : AudioEditorBase (owner, makeEditorResources(), nullptr, owner.getButtonStates())
     , product (owner)
 {
-    createAdvancedPanel();
-    createMenus();
-    createMixKnob();
-    createWaveView();
-    createButtons();
-    createTipViewsAndLink();
+    advancedPanel = adopt (
+        std::make_unique<ImagePanel> (*this, getResources().skin[skinAdvancedPanel], false, false));
+    advancedPanel->setTopLeftPosition (0, 0);
+    advancedPanel->setVisible (false);
+    addChildComponent (*advancedPanel);
+
+    for (size_t r = 0; r < editorLayout::rows.size(); ++r)
+        parts[r] = buildPart (editorLayout::rows[r]);
 
     for (int id = firstRespondedId; id <= lastRadioId; ++id)
         subscribe (id);
@@ -70,159 +66,165 @@ AudioEditor::AudioEditor (AudioProcessor& owner)
 // advanced panel (adopted first) goes after the controls on it.
 AudioEditor::~AudioEditor()
 {
-    waveControl->removeMouseListener (this);
+    getWaveControl().removeMouseListener (this);
 }
 
-void AudioEditor::createAdvancedPanel()
+juce::Component* AudioEditor::buildPart (const Row& row)
 {
-    const auto& skin = getResources().skin;
-    advancedPanel = adopt (std::make_unique<ImagePanel> (*this, skin.advancedPanel, false, false));
-    advancedPanel->setTopLeftPosition (0, 0);
-    advancedPanel->setVisible (false);
-    addChildComponent (*advancedPanel);
-
-    closeButton = addButton (layout::closeButtonAt.x, layout::closeButtonAt.y, skin.closeButton,
-                             evHideAdvanced, advancedPanel, {}, buttonKindHover, false, true);
+    auto& panel = row.panel == editorLayout::Panel::face ? getBackground()
+                                                         : (juce::Component&) *advancedPanel;
+    switch (row.kind)
+    {
+        case Kind::button:
+            return buildButton (row, panel);
+        case Kind::menu:
+            return buildMenu (row, panel);
+        case Kind::knob:
+            return buildKnob (row, panel);
+        case Kind::waveView:
+            return buildWaveView (row, panel);
+        case Kind::tipView:
+            return buildTipView (row, panel);
+        case Kind::link:
+            return buildUpdateLink (row, panel);
+    }
+    return nullptr;
 }
 
-void AudioEditor::createMenus()
+juce::String AudioEditor::tipOf (const Row& row) const
 {
+    const auto& site = getResources().product;
+    switch (row.tip)
+    {
+        case editorLayout::Tip::none:
+            return {};
+        case editorLayout::Tip::text:
+            return row.tipText;
+        case editorLayout::Tip::moveWaveLeft:
+            return helpMoveWaveLeft();
+        case editorLayout::Tip::moveWaveRight:
+            return helpMoveWaveRight();
+        case editorLayout::Tip::midiInMenu:
+            return midiInMenuHelp();
+        case editorLayout::Tip::midiInChannel:
+            return helpMidiInChannel();
+        case editorLayout::Tip::triggerNote:
+            return helpTriggerNote();
+        case editorLayout::Tip::makerSite:
+            return "Visit " + site.makerSiteName;
+        case editorLayout::Tip::partnerSite:
+            return "Visit " + site.partnerSiteName;
+    }
+    return {};
+}
+
+Button* AudioEditor::buildButton (const Row& row, juce::Component& panel)
+{
+    auto* button =
+        addButton (row.bounds.x, row.bounds.y, getResources().skin[SkinImageId (row.image)],
+                   row.eventId, &panel, tipOf (row), row.buttonKind, false, true);
+    if (row.value != -1)
+        button->setValues (row.value, row.shiftValue);
+    if (row.radioGroup != 0)
+        button->setRadioGroupId (row.radioGroup, juce::dontSendNotification);
+    return button;
+}
+
+Menu* AudioEditor::buildMenu (const Row& row, juce::Component& panel)
+{
+    auto* menu = addMenu (*product.getParameterPort (row.parameter), row.bounds.x, row.bounds.y,
+                          tipOf (row), true, &panel);
+    const auto& items = row.items;
+    for (int k = 0; k < items.textCount; ++k)
+        menu->addItem (items.texts[k]);
+
+    if (items.inputDevices)
+        addInputDevices (*menu);
+
+    if (items.numberedPrefix != nullptr)
+    {
+        menu->addSeparator();
+        for (int n = items.first; n <= items.last; ++n)
+            menu->addItem (items.numberedPrefix + juce::String (n));
+    }
+    return menu;
+}
+
+void AudioEditor::addInputDevices (Menu& menu)
+{
+    // The host's notes reach the plug-in only when a VST 2 host runs it.
+    if (product.wrapperType != juce::AudioProcessor::wrapperType_VST)
+    {
+        menu.changeItemText (1, menu.getItemText (0) + " (VST Only)");
+        menu.setItemEnabled (1, false);
+    }
     auto* midiPorts = product.getMidiPortsMixin();
     const auto names = midiPorts != nullptr ? midiPorts->getMidiInputNames() : juce::StringArray();
-
-    midiInMenu = addMenu (*product.getMidiInPort(), layout::midiInMenuAt.x, layout::midiInMenuAt.y,
-                          midiInMenuHelp(), true, advancedPanel);
-    if (product.wrapperType == juce::AudioProcessor::wrapperType_VST)
-        midiInMenu->addItem ("In From Host");
-    else
-    {
-        midiInMenu->addItem ("In From Host (VST Only)");
-        midiInMenu->setItemEnabled (1, false);
-    }
     if (!names.isEmpty())
-    {
-        midiInMenu->addSeparator();
-        for (const auto& name : names)
-            midiInMenu->addItem (name);
-    }
-
-    midiInChannelMenu =
-        addMenu (*product.getMidiInChannelPort(), layout::midiInChannelMenuAt.x,
-                 layout::midiInChannelMenuAt.y, helpMidiInChannel(), true, advancedPanel);
-    midiInChannelMenu->addItem ("All");
-    midiInChannelMenu->addSeparator();
-    for (int n = 1; n <= 16; ++n)
-        midiInChannelMenu->addItem ("Channel " + juce::String (n));
-
-    midiInOctaveMenu =
-        addMenu (*product.getMidiInOctavePort(), layout::midiInOctaveMenuAt.x,
-                 layout::midiInOctaveMenuAt.y, helpTriggerNote(), true, advancedPanel);
-    midiInOctaveMenu->addItem ("All Notes");
-    midiInOctaveMenu->addSeparator();
-    for (int n = -2; n <= 8; ++n)
-        midiInOctaveMenu->addItem ("Octave " + juce::String (n));
-
-    midiInNoteMenu = addMenu (*product.getMidiInNotePort(), layout::midiInNoteMenuAt.x,
-                              layout::midiInNoteMenuAt.y, helpTriggerNote(), true, advancedPanel);
-    for (const auto* note : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"})
-        midiInNoteMenu->addItem (note);
-
-    syncMenu = addMenu (*product.getSpeedTypePort(), layout::syncMenuAt.x, layout::syncMenuAt.y,
-                        syncMenuTip, true, advancedPanel);
-    for (const auto* mode : {"Synced", "Retriggered", "1-Shot"})
-        syncMenu->addItem (mode);
+        menu.addSeparator();
+    for (const auto& name : names)
+        menu.addItem (name);
 }
 
-void AudioEditor::createMixKnob()
+Knob* AudioEditor::buildKnob (const Row& row, juce::Component& panel)
 {
-    mixKnob = addKnob (*product.getMixPort(), {}, layout::mixKnobAsked.x, layout::mixKnobAsked.y,
-                       percentText, false, {}, 0.5f, nullptr, true);
-    if (auto* label = mixKnob->getValueLabel())
+    // The factory places a knob knobOffset from where it is asked to.
+    auto* knob =
+        addKnob (*product.getParameterPort (row.parameter), {}, row.bounds.x - knobOffset.x,
+                 row.bounds.y - knobOffset.y, row.valueText, false, tipOf (row), row.resetValue,
+                 &panel, true, &getResources().skin[SkinImageId (row.image)]);
+    if (auto* label = knob->getValueLabel(); label != nullptr && row.valueLabel.width > 0)
     {
-        label->setBounds (boundsOf (layout::mixValueLabel));
-        label->setFont (Font (4));
+        label->setBounds (boundsOf (row.valueLabel));
+        label->setFont (Font (row.valueFont));
         label->setJustificationType (
             juce::Justification (juce::Justification::left | juce::Justification::bottom));
     }
-    mixKnob->setSize (layout::mixKnobWidth, layout::mixKnobHeight);
+    knob->setSize (row.bounds.width, row.bounds.height);
+    return knob;
 }
 
-void AudioEditor::createWaveView()
+juce::Component* AudioEditor::buildWaveView (const Row& row, juce::Component& panel)
 {
-    waveControl = adopt (makeWaveView (*this, product, false));
-    waveControl->setTopLeftPosition (layout::waveViewAt.x, layout::waveViewAt.y);
+    auto* view = adopt (makeWaveView (*this, product, false));
+    view->setTopLeftPosition (row.bounds.x, row.bounds.y);
     // The editor takes the keyboard for the wave view's keys (mouseDown), so that it alone
     // decides which keys stay and which go on to the host.
-    waveControl->setWantsKeyboardFocus (false);
-    waveControl->addMouseListener (this, false);
-    getBackground().addAndMakeVisible (*waveControl);
+    view->setWantsKeyboardFocus (false);
+    view->addMouseListener (this, false);
+    panel.addAndMakeVisible (*view);
+    return view;
 }
 
-void AudioEditor::createButtons()
+juce::Component* AudioEditor::buildTipView (const Row& row, juce::Component& panel)
 {
-    const auto& skin = getResources().skin;
-    const auto& site = getResources().product;
-
-    moveLeftButton =
-        addButton (layout::moveLeftButtonAt.x, layout::moveLeftButtonAt.y, skin.moveLeftButton,
-                   evWaveCommand, nullptr, helpMoveWaveLeft(), buttonKindPressed, false, true);
-    moveLeftButton->setValues (waveCommandLeft, waveCommandLeftFine);
-    moveRightButton =
-        addButton (layout::moveRightButtonAt.x, layout::moveRightButtonAt.y, skin.moveRightButton,
-                   evWaveCommand, nullptr, helpMoveWaveRight(), buttonKindPressed, false, true);
-    moveRightButton->setValues (waveCommandRight, waveCommandRightFine);
-    advancedButton = addButton (layout::advancedButtonAt.x, layout::advancedButtonAt.y,
-                                skin.advancedButton, evShowAdvanced, nullptr,
-                                "Show advanced settings.", buttonKindPressed, false, true);
-
-    for (int n = 0; n < waveCount; ++n)
-    {
-        const auto at = layout::waveButtonAt (n);
-        auto* button =
-            addButton (at.x, at.y, skin.waveButtons[(size_t) n], evSelectWave + n, nullptr,
-                       layout::waveNames[(size_t) n], buttonKindToggleHover, false, true);
-        button->setRadioGroupId (1, juce::dontSendNotification);
-        waveButtons[(size_t) n] = button;
-    }
-
-    for (int n = 0; n < 4; ++n)
-    {
-        const auto at = layout::loopLengthButtonsAt[(size_t) n];
-        auto* button = addButton (
-            at.x, at.y, skin.loopLengthButtons[(size_t) n], evSelectLoopLength + n, nullptr,
-            layout::loopLengthTips[(size_t) n], buttonKindToggleHover, false, true);
-        button->setRadioGroupId (2, juce::dontSendNotification);
-        loopLengthButtons[(size_t) n] = button;
-    }
-
-    makerLogoButton =
-        addButton (layout::makerLogoAt.x, layout::makerLogoAt.y, skin.makerLogo, evVisitMakerSite,
-                   nullptr, "Visit " + site.makerSiteName, buttonKindHover, false, true);
-    partnerLogoButton = addButton (layout::partnerLogoAt.x, layout::partnerLogoAt.y,
-                                   skin.partnerLogo, evVisitPartnerSite, nullptr,
-                                   "Visit " + site.partnerSiteName, buttonKindHover, false, true);
+    auto* view = adopt (std::make_unique<TipView> (*this, " ", FontKind::tip));
+    if (row.singleLine)
+        view->setSingleLine();
+    view->setBounds (boundsOf (row.bounds));
+    panel.addAndMakeVisible (*view);
+    return view;
 }
 
-void AudioEditor::createTipViewsAndLink()
+juce::Component* AudioEditor::buildUpdateLink (const Row& row, juce::Component& panel)
 {
-    tipView = adopt (std::make_unique<TipView> (*this, " ", 3));
-    tipView->setSingleLine();
-    tipView->setBounds (boundsOf (layout::tipViewBounds));
-    getBackground().addAndMakeVisible (*tipView);
-
-    advancedTipView = adopt (std::make_unique<TipView> (*this, " ", 3));
-    advancedTipView->setBounds (boundsOf (layout::advancedTipViewBounds));
-    advancedPanel->addAndMakeVisible (*advancedTipView);
-
-    updateLink = adopt (std::make_unique<juce::HyperlinkButton> (
+    auto* link = adopt (std::make_unique<juce::HyperlinkButton> (
         "Check for updates", juce::URL (makeUpdateAddress (getResources().product))));
-    updateLink->setFont (Font (2, juce::Font::underlined), false,
-                         juce::Justification::horizontallyCentred);
-    updateLink->setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xff878787));
-    updateLink->setBounds (boundsOf (layout::updateLinkBounds));
-    updateLink->changeWidthToFitText();
-    updateLink->setWantsKeyboardFocus (false);
-    advancedPanel->addAndMakeVisible (*updateLink);
+    link->setFont (Font (FontKind::text, juce::Font::underlined), false,
+                   juce::Justification::horizontallyCentred);
+    link->setColour (juce::HyperlinkButton::textColourId, getResources().colours.updateLink);
+    link->setBounds (boundsOf (row.bounds));
+    link->changeWidthToFitText();
+    link->setWantsKeyboardFocus (false);
+    panel.addAndMakeVisible (*link);
+    return link;
+}
+
+juce::Component& AudioEditor::getPart (Part part, int n) const
+{
+    const auto row = editorLayout::rowOf (part, n);
+    jassert (row < parts.size()); // a part the layout has no row for
+    return *parts[row];
 }
 
 } // namespace qn

@@ -1,7 +1,14 @@
 // The product's editor window: the 600 x 308 face on the skin images, and the advanced panel.
 #pragma once
 
+#include "product/AudioEditorLayout.h"
 #include "ui/AudioEditorBase.h"
+#include "ui/Button.h"
+#include "ui/ImagePanel.h"
+#include "ui/Knob.h"
+#include "ui/Menu.h"
+#include "ui/TipView.h"
+#include "ui/waveedit/WaveControl.h"
 
 #include <array>
 
@@ -9,16 +16,11 @@ namespace qn
 {
 
 class AudioProcessor;
-class Button;
-class ImagePanel;
-class Knob;
-class TipView;
-class WaveControl;
 
-// The editor base with the product's fixed layout (AudioEditorLayout.h): the "Mix" knob, the
-// wave view over the oscilloscope, the wave and loop-length radio buttons, the wave commands,
-// the logo links and the advanced panel with the MIDI menus. Every part is owned by the editor
-// base (adopt) and goes with it. Message thread only.
+// The editor base with the product's fixed layout, one part per row of AudioEditorLayout.h: the
+// "Mix" knob, the wave view over the oscilloscope, the wave and loop-length radio buttons, the
+// wave commands, the logo links and the advanced panel with the MIDI menus. Every part is owned
+// by the editor base (adopt) and goes with it. Message thread only.
 class AudioEditor : public AudioEditorBase
 {
 public:
@@ -42,33 +44,50 @@ public:
 
     // The parts, for the tests.
     ImagePanel& getAdvancedPanel() const noexcept { return *advancedPanel; }
-    WaveControl& getWaveControl() const noexcept { return *waveControl; }
-    Knob& getMixKnob() const noexcept { return *mixKnob; }
-    Button& getMoveLeftButton() const noexcept { return *moveLeftButton; }
-    Button& getMoveRightButton() const noexcept { return *moveRightButton; }
-    Button& getAdvancedButton() const noexcept { return *advancedButton; }
-    Button& getCloseButton() const noexcept { return *closeButton; }
-    Button& getWaveButton (int n) const noexcept { return *waveButtons[(size_t) n]; }
-    Button& getLoopLengthButton (int n) const noexcept { return *loopLengthButtons[(size_t) n]; }
-    Button& getMakerLogoButton() const noexcept { return *makerLogoButton; }
-    Button& getPartnerLogoButton() const noexcept { return *partnerLogoButton; }
-    TipView& getTipView() const noexcept { return *tipView; }
-    TipView& getAdvancedTipView() const noexcept { return *advancedTipView; }
-    juce::HyperlinkButton& getUpdateLink() const noexcept { return *updateLink; }
-    Menu& getMidiInMenu() const noexcept { return *midiInMenu; }
-    Menu& getMidiInChannelMenu() const noexcept { return *midiInChannelMenu; }
-    Menu& getMidiInOctaveMenu() const noexcept { return *midiInOctaveMenu; }
-    Menu& getMidiInNoteMenu() const noexcept { return *midiInNoteMenu; }
-    Menu& getSyncMenu() const noexcept { return *syncMenu; }
+    // The part built from a row of the layout.
+    juce::Component& getPart (editorLayout::Part part, int n = 0) const;
+    WaveControl& getWaveControl() const { return as<WaveControl> (Part::waveView); }
+    Knob& getMixKnob() const { return as<Knob> (Part::mixKnob); }
+    Button& getMoveLeftButton() const { return as<Button> (Part::moveLeftButton); }
+    Button& getMoveRightButton() const { return as<Button> (Part::moveRightButton); }
+    Button& getAdvancedButton() const { return as<Button> (Part::advancedButton); }
+    Button& getCloseButton() const { return as<Button> (Part::closeButton); }
+    Button& getWaveButton (int n) const { return as<Button> (Part::waveButton, n); }
+    Button& getLoopLengthButton (int n) const { return as<Button> (Part::loopLengthButton, n); }
+    Button& getMakerLogoButton() const { return as<Button> (Part::makerLogo); }
+    Button& getPartnerLogoButton() const { return as<Button> (Part::partnerLogo); }
+    TipView& getTipView() const { return as<TipView> (Part::tipView); }
+    TipView& getAdvancedTipView() const { return as<TipView> (Part::advancedTipView); }
+    juce::HyperlinkButton& getUpdateLink() const
+    {
+        return as<juce::HyperlinkButton> (Part::updateLink);
+    }
+    Menu& getMidiInMenu() const { return as<Menu> (Part::midiInMenu); }
+    Menu& getMidiInChannelMenu() const { return as<Menu> (Part::midiInChannelMenu); }
+    Menu& getMidiInOctaveMenu() const { return as<Menu> (Part::midiInOctaveMenu); }
+    Menu& getMidiInNoteMenu() const { return as<Menu> (Part::midiInNoteMenu); }
+    Menu& getSyncMenu() const { return as<Menu> (Part::syncMenu); }
 
 private:
-    // The steps of construction, in order.
-    void createAdvancedPanel();
-    void createMenus();
-    void createMixKnob();
-    void createWaveView();
-    void createButtons();
-    void createTipViewsAndLink();
+    using Part = editorLayout::Part;
+
+    template <typename Control>
+    Control& as (Part part, int n = 0) const
+    {
+        return static_cast<Control&> (getPart (part, n));
+    }
+
+    // One part per row of the layout.
+    juce::Component* buildPart (const editorLayout::Row& row);
+    Button* buildButton (const editorLayout::Row& row, juce::Component& panel);
+    Menu* buildMenu (const editorLayout::Row& row, juce::Component& panel);
+    // After the host entry: a separator and every MIDI input device, when there is one.
+    void addInputDevices (Menu& menu);
+    Knob* buildKnob (const editorLayout::Row& row, juce::Component& panel);
+    juce::Component* buildWaveView (const editorLayout::Row& row, juce::Component& panel);
+    juce::Component* buildTipView (const editorLayout::Row& row, juce::Component& panel);
+    juce::Component* buildUpdateLink (const editorLayout::Row& row, juce::Component& panel);
+    juce::String tipOf (const editorLayout::Row& row) const;
 
     // A radio button that a click switched off posts its event too: only the one now on sets
     // the step, inside a gesture of its own.
@@ -76,24 +95,7 @@ private:
 
     AudioProcessor& product;
     ImagePanel* advancedPanel = nullptr;
-    WaveControl* waveControl = nullptr;
-    Knob* mixKnob = nullptr;
-    Button* moveLeftButton = nullptr;
-    Button* moveRightButton = nullptr;
-    Button* advancedButton = nullptr;
-    Button* closeButton = nullptr;
-    std::array<Button*, 16> waveButtons{};
-    std::array<Button*, 4> loopLengthButtons{};
-    Button* makerLogoButton = nullptr;
-    Button* partnerLogoButton = nullptr;
-    TipView* tipView = nullptr;
-    TipView* advancedTipView = nullptr;
-    juce::HyperlinkButton* updateLink = nullptr;
-    Menu* midiInMenu = nullptr;
-    Menu* midiInChannelMenu = nullptr;
-    Menu* midiInOctaveMenu = nullptr;
-    Menu* midiInNoteMenu = nullptr;
-    Menu* syncMenu = nullptr;
+    std::array<juce::Component*, editorLayout::rows.size()> parts{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioEditor)
 };

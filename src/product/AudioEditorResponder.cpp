@@ -22,7 +22,7 @@ void AudioEditor::respond (const Event& event)
 
     if (id >= evSelectWave && id < evSelectWave + waveCount)
         selectStep (paramUsedWave, id - evSelectWave);
-    else if (id >= evSelectLoopLength && id < evSelectLoopLength + 4)
+    else if (id >= evSelectLoopLength && id < evSelectLoopLength + loopLengthCount)
         selectStep (paramLoopLength, id - evSelectLoopLength);
     else if (id == evShowAdvanced)
     {
@@ -50,13 +50,10 @@ void AudioEditor::selectStep (int index, int step)
 {
     // The radio partner that a click switched off posts its event too, and by the time the
     // dispatcher delivers it the partner is off: only the button now on sets its step.
-    const auto* button =
-        index == paramUsedWave ? waveButtons[(size_t) step] : loopLengthButtons[(size_t) step];
-    if (button == nullptr || !button->getToggleState())
+    const auto& button = index == paramUsedWave ? getWaveButton (step) : getLoopLengthButton (step);
+    if (!button.getToggleState())
         return;
-    beginParameterGesture (index);
-    setParameterStep (index, step);
-    endParameterGesture (index);
+    setStepAsGesture (index, step);
 }
 
 void AudioEditor::parameterStepChanged (int index, int step)
@@ -97,13 +94,13 @@ bool AudioEditor::editorKeyPressed (const juce::KeyPress& key)
     if (code != juce::KeyPress::leftKey && code != juce::KeyPress::rightKey)
         return false;
     if (!advancedPanel->isVisible())
-        waveControl->keyPressed (key);
+        getWaveControl().keyPressed (key);
     return true;
 }
 
 void AudioEditor::mouseDown (const juce::MouseEvent& event)
 {
-    if (event.eventComponent == waveControl)
+    if (event.eventComponent == &getWaveControl())
         claimKeyboard (*this);
 }
 

@@ -18,7 +18,7 @@ class ToneTidewheel;
 class WaveCubicProcessor;
 
 // "Loop Length" steps 0..3 give these sync-division steps; any other step gives 6.
-constexpr std::array<int, 4> loopLengthDivisions{4, 6, 8, 10};
+constexpr std::array<int, loopLengthCount> loopLengthDivisions{4, 6, 8, 10};
 
 // Where the curve of each wave rests after a finished one-shot cycle.
 constexpr std::array<float, waveCount> waveHoldLevels{1.0f, 1.0f, 1.0f,  1.0f,  1.0f,  1.0f,
@@ -51,7 +51,7 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     // [message]
-    ButtonStates* getButtonStates() override { return buttonStates.get(); }
+    ButtonStates* getButtonStates() const noexcept { return buttonStates.get(); }
 
     // [any thread] Once built.
     ToneTidewheel* getVoice() const { return voice.get(); }

@@ -12,19 +12,6 @@ namespace qn
 namespace
 {
 
-SkinImage image (const char* data, int size, int frames)
-{
-    return {data, size, frames};
-}
-
-// The images that come in numbered series are found by name: "waveButton07_png" and so on.
-SkinImage namedImage (const juce::String& name, int frames)
-{
-    int size = 0;
-    const char* data = SkinData::getNamedResource ((name + "_png").toRawUTF8(), size);
-    return {data, size, frames};
-}
-
 Palette makePalette()
 {
     return {colourHighlight(), colourBodyTextDisabled(), colourTitleTextDisabled(),
@@ -32,34 +19,35 @@ Palette makePalette()
             colourAccent()};
 }
 
+LookColours makeLookColours()
+{
+    LookColours colours;
+    colours.dialogVeil = juce::Colour (0xb3000000);
+    colours.dialogBox = juce::Colour (0xe66e6e6e);
+    colours.dialogTitleBar = juce::Colour (0xe6000000);
+    colours.dialogText = juce::Colour (0xff000000);
+    colours.dialogHint = juce::Colour (0xff181818);
+    colours.textFieldBackground = juce::Colour (0xfffafafa);
+    colours.textFieldText = juce::Colour (0xff000000);
+    colours.popupBackground = juce::Colour (0xe6111111);
+    colours.popupEdge = juce::Colour (0xcc0a0a0a);
+    colours.popupSeparator =
+        juce::Colour ((juce::uint8) 115, (juce::uint8) 115, (juce::uint8) 115, 0.9f);
+    colours.updateLink = juce::Colour (0xff878787);
+    return colours;
+}
+
+// Each image by its file's name: "waveButton07.png" is embedded as "waveButton07_png".
 Skin makeSkin()
 {
-    using namespace SkinData;
     Skin skin;
-    skin.tick = image (tick_png, tick_pngSize, 1);
-    skin.menuStrip = image (menuStrip_png, menuStrip_pngSize, 4);
-    skin.knobStrip = image (knobStrip_png, knobStrip_pngSize, 181);
-    skin.placeholder = image (placeholder_png, placeholder_pngSize, 1);
-    skin.smallPlaceholder = image (smallPlaceholder_png, smallPlaceholder_pngSize, 1);
-    skin.okButton = image (okButton_png, okButton_pngSize, 2);
-    skin.cancelButton = image (cancelButton_png, cancelButton_pngSize, 2);
-    skin.yesButton = image (yesButton_png, yesButton_pngSize, 2);
-    skin.noButton = image (noButton_png, noButton_pngSize, 2);
-    skin.removeButton = image (removeButton_png, removeButton_pngSize, 2);
-    skin.background = image (background_png, background_pngSize, 1);
-    skin.advancedPanel = image (advancedPanel_png, advancedPanel_pngSize, 1);
-    skin.closeButton = image (closeButton_png, closeButton_pngSize, 2);
-    skin.moveLeftButton = image (moveLeftButton_png, moveLeftButton_pngSize, 3);
-    skin.moveRightButton = image (moveRightButton_png, moveRightButton_pngSize, 3);
-    skin.advancedButton = image (advancedButton_png, advancedButton_pngSize, 3);
-    for (size_t n = 0; n < skin.waveButtons.size(); ++n)
-        skin.waveButtons[n] =
-            namedImage ("waveButton" + juce::String ((int) n).paddedLeft ('0', 2), 4);
-    for (size_t n = 0; n < skin.loopLengthButtons.size(); ++n)
-        skin.loopLengthButtons[n] = namedImage ("loopLengthButton" + juce::String ((int) n), 4);
-    skin.makerLogo = image (makerLogo_png, makerLogo_pngSize, 2);
-    skin.partnerLogo = image (partnerLogo_png, partnerLogo_pngSize, 2);
-    skin.splash = image (splash_png, splash_pngSize, 1);
+    for (int id = 0; id < skinImageCount; ++id)
+    {
+        int size = 0;
+        const auto name = skinFileName (SkinImageId (id)) + "_png";
+        const char* data = SkinData::getNamedResource (name.toRawUTF8(), size);
+        skin[SkinImageId (id)] = {data, size};
+    }
     return skin;
 }
 
@@ -85,7 +73,7 @@ ProductInfo makeProductInfo()
 
 EditorResources makeEditorResources()
 {
-    return {makePalette(), makeSkin(), makeProductInfo()};
+    return {makePalette(), makeLookColours(), makeSkin(), makeProductInfo()};
 }
 
 } // namespace qn

@@ -20,6 +20,8 @@ AudioControl::~AudioControl()
 {
     // The editor closes in the middle of a drag: the host must not wait for a release.
     endOpenGestures();
+    // Whoever registered the control, the editor tells it nothing more.
+    editor.removeControl (this);
     midiMapClient.reset();
 }
 

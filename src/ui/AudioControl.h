@@ -24,7 +24,8 @@ public:
 
 // The editor tells the control of stepped parameters through parameterStepChanged and of
 // continuous ones through parameterValueChanged, always with the index. The control registers
-// itself nowhere: its creator does. Message thread only.
+// itself nowhere (its creator does), but its destructor takes it off the editor's registry under
+// every index, so it may go while the editor lives. Message thread only.
 class AudioControl : public Control
 {
 public:

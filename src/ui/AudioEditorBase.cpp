@@ -4,10 +4,10 @@
 #include "messaging/EventIds.h"
 #include "ui/Button.h"
 #include "ui/ButtonStates.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/ImagePanel.h"
 #include "ui/JucePlatform.h"
 #include "ui/Knob.h"
-#include "ui/Layout.h"
 #include "ui/Menu.h"
 #include "ui/MessageBox.h"
 #include "ui/MidiLearnDisplay.h"
@@ -33,16 +33,17 @@ void placeIn (juce::Component& part, juce::Component& parent, int x, int y, int 
 } // namespace
 
 AudioEditorBase::AudioEditorBase (AudioProcessorBase& owner, EditorResources editorResources,
-                                  std::unique_ptr<Platform> desktop)
+                                  std::unique_ptr<Platform> desktop, ButtonStates* states)
     : juce::AudioProcessorEditor (owner)
     , ControlEditor (owner.getDispatcher())
     , processor (owner)
     , resources (std::move (editorResources))
+    , buttonStates (states)
     , platform (desktop != nullptr ? std::move (desktop) : std::make_unique<JucePlatform>())
     , keyboard (*this, *platform, [this] (const juce::KeyPress& key) { return takeKey (key); })
-    , layout (std::make_unique<Layout> (resources.palette, resources.skin.tick))
+    , lookAndFeel (std::make_unique<EditorLookAndFeel> (resources))
 {
-    background = std::make_unique<ImagePanel> (*this, resources.skin.background, true, false);
+    background = std::make_unique<ImagePanel> (*this, resources.skin[skinBackground], true, false);
     addAndMakeVisible (*background);
     setSize (background->getWidth(), background->getHeight());
 
@@ -91,7 +92,7 @@ void AudioEditorBase::parameterValueChanged (int, float) {}
 
 ButtonStates* AudioEditorBase::getButtonStates()
 {
-    return processor.getButtonStates();
+    return buttonStates;
 }
 
 void AudioEditorBase::setParameterStep (int index, int step)
@@ -139,10 +140,26 @@ void AudioEditorBase::addControl (int index, AudioControl* control)
         list.push_back (control);
 }
 
+void AudioEditorBase::removeControl (AudioControl* control)
+{
+    for (auto found = controls.begin(); found != controls.end();)
+    {
+        auto& list = found->second;
+        list.erase (std::remove (list.begin(), list.end(), control), list.end());
+        found = list.empty() ? controls.erase (found) : std::next (found);
+    }
+}
+
 void AudioEditorBase::addScrollingText (ScrollableText* text)
 {
     if (text != nullptr)
         scrollingTexts.push_back (text);
+}
+
+void AudioEditorBase::removeScrollingText (ScrollableText* text)
+{
+    scrollingTexts.erase (std::remove (scrollingTexts.begin(), scrollingTexts.end(), text),
+                          scrollingTexts.end());
 }
 
 void AudioEditorBase::showOkCancelDialog (const juce::String& title, const juce::String& message,
@@ -220,7 +237,7 @@ Menu* AudioEditorBase::addMenu (const ValuePort& port, int x, int y, const juce:
     if (midiLearnable)
         menu->makeMidiMappable();
     menu->setTip (tip);
-    menu->setLookAndFeel (layout.get());
+    menu->setLookAndFeel (lookAndFeel.get());
     menu->setSelectedId (1, juce::dontSendNotification);
     menu->setWantsKeyboardFocus (false);
     placeIn (*menu, parent != nullptr ? *parent : *background, x, y, menu->getWidth(),
@@ -236,10 +253,10 @@ Knob* AudioEditorBase::addKnob (const ValuePort& port, const juce::String& name,
 {
     const auto& skin = resources.skin;
     const auto& picture =
-        strip != nullptr ? *strip : (small ? skin.smallPlaceholder : skin.knobStrip);
+        strip != nullptr ? *strip : skin[small ? skinSmallPlaceholder : skinKnobStrip];
     const auto& disabled = disabledStrip != nullptr
                                ? *disabledStrip
-                               : (small ? skin.smallPlaceholder : skin.placeholder);
+                               : skin[small ? skinSmallPlaceholder : skinPlaceholder];
     auto* knob = adopt (
         std::make_unique<Knob> (*this, port.index, picture, disabled, resetValue, dragAndDrop));
     knob->makeMidiMappable();
@@ -248,15 +265,15 @@ Knob* AudioEditorBase::addKnob (const ValuePort& port, const juce::String& name,
     if (valueToText != nullptr)
         knob->setValueLabel (valueToText);
     knob->setTip (tip);
-    placeIn (*knob, parent != nullptr ? *parent : *background, x - 9, y - 2, knob->getWidth(),
-             knob->getHeight());
+    placeIn (*knob, parent != nullptr ? *parent : *background, x + knobOffset.x, y + knobOffset.y,
+             knob->getWidth(), knob->getHeight());
     addControl (port.index, knob);
     return knob;
 }
 
 Button* AudioEditorBase::addButton (int x, int y, const SkinImage& image, int eventId,
-                                    juce::Component* parent, const juce::String& tip, int kind,
-                                    bool initiallyOn, bool useStoredState)
+                                    juce::Component* parent, const juce::String& tip,
+                                    ButtonKind kind, bool initiallyOn, bool useStoredState)
 {
     auto* button = adopt (std::make_unique<Button> (*this, image, eventId, kind));
     button->setWantsKeyboardFocus (false);

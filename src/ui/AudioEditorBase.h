@@ -7,6 +7,7 @@
 #include "ui/ControlHost.h"
 #include "ui/EditorKeyboard.h"
 #include "ui/EditorResources.h"
+#include "ui/FilmStrip.h"
 #include "ui/ParameterCache.h"
 #include "ui/Platform.h"
 #include "ui/ValueToText.h"
@@ -24,7 +25,7 @@ class AudioProcessorBase;
 class Button;
 class ImagePanel;
 class Knob;
-class Layout;
+class EditorLookAndFeel;
 class Menu;
 class MessageBox;
 class MidiLearnDisplay;
@@ -46,9 +47,13 @@ class AudioEditorBase : public juce::AudioProcessorEditor,
 {
 public:
     static constexpr int tickMilliseconds = 50;
+    static constexpr juce::Point<int> knobOffset{-9, -2};
 
+    // The button states, when given, belong to the processor: they outlive the editor, so its
+    // toggle buttons look the same when it reopens.
     AudioEditorBase (AudioProcessorBase& processor, EditorResources resources,
-                     std::unique_ptr<Platform> platform = nullptr);
+                     std::unique_ptr<Platform> platform = nullptr,
+                     ButtonStates* buttonStates = nullptr);
     ~AudioEditorBase() override;
 
     // What the processor fills and links.
@@ -63,7 +68,7 @@ public:
     ControlEditor& getControlEditor() override { return *this; }
     const EditorResources& getResources() const override { return resources; }
     Platform& getPlatform() override { return *platform; }
-    Layout& getLayout() override { return *layout; }
+    EditorLookAndFeel& getEditorLookAndFeel() override { return *lookAndFeel; }
     ButtonStates* getButtonStates() override;
     void setParameterStep (int index, int step) override;
     void setParameterValue (int index, float value) override;
@@ -72,7 +77,9 @@ public:
     ParameterCacheEntry getCachedParameter (int index) const override;
     float getProcessorValue (int index) const override;
     void addControl (int index, AudioControl* control) override;
+    void removeControl (AudioControl* control) override;
     void addScrollingText (ScrollableText* text) override;
+    void removeScrollingText (ScrollableText* text) override;
     void showOkCancelDialog (const juce::String& title, const juce::String& message,
                              std::unique_ptr<Event> okEvent, std::unique_ptr<Event> cancelEvent,
                              bool yesNo) override;
@@ -94,8 +101,8 @@ public:
     // the knob, registered under the port's index.
     Menu* addMenu (const ValuePort& port, int x, int y, const juce::String& tip, bool midiLearnable,
                    juce::Component* parent = nullptr);
-    // Without strips the knob uses the skin's knob strip (a placeholder when small) and a
-    // placeholder for the disabled look.
+    // The knob lands knobOffset away from the point it is asked for. Without strips it uses the
+    // skin's knob strip (a placeholder when small) and a placeholder for the disabled look.
     Knob* addKnob (const ValuePort& port, const juce::String& name, int x, int y,
                    ValueToText valueToText, bool small, const juce::String& tip, float resetValue,
                    juce::Component* parent = nullptr, bool dragAndDrop = false,
@@ -103,7 +110,8 @@ public:
     // Two-state buttons join the processor's button states, so they look the same when the
     // editor reopens.
     Button* addButton (int x, int y, const SkinImage& image, int eventId, juce::Component* parent,
-                       const juce::String& tip, int kind, bool initiallyOn, bool useStoredState);
+                       const juce::String& tip, ButtonKind kind, bool initiallyOn,
+                       bool useStoredState);
 
     // Keeps a part the derived editor built itself until the editor goes; the parts go in the
     // reverse order of adoption, after the timers have stopped and the cache is unlinked.
@@ -152,10 +160,11 @@ private:
 
     AudioProcessorBase& processor;
     const EditorResources resources;
+    ButtonStates* const buttonStates;
     const std::unique_ptr<Platform> platform;
     EditorKeyboard keyboard;
     ParameterCache parameterCache;
-    std::unique_ptr<Layout> layout;
+    std::unique_ptr<EditorLookAndFeel> lookAndFeel;
     std::map<int, std::vector<AudioControl*>> controls;
     std::vector<ScrollableText*> scrollingTexts;
     std::unique_ptr<ImagePanel> background;

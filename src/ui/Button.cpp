@@ -17,7 +17,7 @@ std::unique_ptr<juce::Drawable> frameOf (const juce::Image& strip, int frame, in
 
 } // namespace
 
-Button::Button (ControlEditor& owner, const SkinImage& stripImage, int id, int buttonKind)
+Button::Button (ControlEditor& owner, const SkinImage& stripImage, int id, ButtonKind buttonKind)
     : juce::DrawableButton ("qn::Button", juce::DrawableButton::ImageRaw)
     , Control (owner)
     , eventId (id)
@@ -72,7 +72,7 @@ Button& Button::setValues (int newValue, int newShiftValue)
     return *this;
 }
 
-bool Button::isToggleKind (int buttonKind) noexcept
+bool Button::isToggleKind (ButtonKind buttonKind) noexcept
 {
     return buttonKind == buttonKindToggle || buttonKind == buttonKindToggleHover;
 }

@@ -17,16 +17,16 @@ namespace qn
 class Button : public juce::DrawableButton, public Control
 {
 public:
-    Button (ControlEditor& owner, const SkinImage& strip, int eventId, int kind);
+    Button (ControlEditor& owner, const SkinImage& strip, int eventId, ButtonKind kind);
 
     // The value posted without Shift, and with it (the same when shiftValue is -1).
     Button& setValues (int newValue, int newShiftValue = -1);
     int getEventId() const noexcept { return eventId; }
     int getValue() const noexcept { return value; }
     int getShiftValue() const noexcept { return shiftValue; }
-    int getKind() const noexcept { return kind; }
+    ButtonKind getKind() const noexcept { return kind; }
 
-    static bool isToggleKind (int kind) noexcept;
+    static bool isToggleKind (ButtonKind kind) noexcept;
 
     // Set by whoever builds the button; the responder only hears the ids it is subscribed to.
     int toggleOnEventId = evNone;
@@ -45,7 +45,7 @@ protected:
 
 private:
     const int eventId;
-    const int kind;
+    const ButtonKind kind;
     int value = -1;
     int shiftValue = -1;
 

@@ -1,4 +1,5 @@
-// A drag control with no drawing of its own, for a parameter worked from an image behind it.
+// A drag control with no drawing of its own, for a parameter worked from an image behind it. The
+// product constructs none: it is for a face whose picture of a control is part of the skin.
 #pragma once
 
 #include "ui/MouseMovable.h"

@@ -13,7 +13,7 @@ namespace qn
 class AudioControl;
 class ButtonStates;
 class ControlEditor;
-class Layout;
+class EditorLookAndFeel;
 class Platform;
 class ScrollableText;
 
@@ -37,7 +37,7 @@ public:
     virtual const EditorResources& getResources() const = 0;
     virtual Platform& getPlatform() = 0;
     // The look-and-feel of the editor's menus; it outlives every control.
-    virtual Layout& getLayout() = 0;
+    virtual EditorLookAndFeel& getEditorLookAndFeel() = 0;
     // The processor's registry of toggle-button states; null when the processor keeps none.
     virtual ButtonStates* getButtonStates() = 0;
 
@@ -48,6 +48,9 @@ public:
     // The host's change gesture around a run of changes of one index.
     virtual void beginParameterGesture (int index) = 0;
     virtual void endParameterGesture (int index) = 0;
+    // One change that is a gesture of its own: begin, set, end.
+    void setStepAsGesture (int index, int step);
+    void setValueAsGesture (int index, float value);
 
     // The editor's cached step or value of the index.
     virtual ParameterCacheEntry getCachedParameter (int index) const = 0;
@@ -59,10 +62,12 @@ public:
     virtual void addControl (int index, AudioControl* control) = 0;
     // addControl under the control's own index.
     void registerControl (AudioControl* control);
+    // Takes the control off every index; the control's destructor calls it.
+    virtual void removeControl (AudioControl* control) = 0;
 
-    // The editor's timer scrolls every registered text; the text must live as long as the
-    // editor.
+    // The editor's timer scrolls every registered text; a text leaves in its destructor.
     virtual void addScrollingText (ScrollableText* text) = 0;
+    virtual void removeScrollingText (ScrollableText* text) = 0;
 
     // Shows the question dialog, which takes both events (either may be null) and posts the one
     // of the answer; yesNo shows Yes and No instead of OK and Cancel.

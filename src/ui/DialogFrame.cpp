@@ -25,17 +25,18 @@ juce::Point<int> DialogGeometry::leftOf (juce::Point<int> right, int buttonWidth
     return {right.x - 10 - buttonWidth, right.y};
 }
 
-DialogFrame::DialogFrame (juce::Component& dialog, const Palette& palette, int editorWidth,
-                          int editorHeight)
+DialogFrame::DialogFrame (juce::Component& dialog, const EditorResources& resources,
+                          int editorWidth, int editorHeight)
     : geometry (DialogGeometry::forEditor (editorWidth, editorHeight))
-    , outline (palette.titleText)
-    , titleLabel (std::make_unique<Label> (4, juce::String()))
+    , outline (resources.palette.titleText)
+    , colours (resources.colours)
+    , titleLabel (std::make_unique<Label> (FontKind::dialog, juce::String()))
 {
     dialog.setBounds (0, 0, editorWidth, editorHeight);
     dialog.setOpaque (false);
     dialog.setWantsKeyboardFocus (false);
 
-    titleLabel->setTextColour (palette.bodyText);
+    titleLabel->setTextColour (resources.palette.bodyText);
     titleLabel->setBounds (geometry.boxX + 12, geometry.boxY + 10, 360, 20);
     dialog.addAndMakeVisible (*titleLabel);
 }
@@ -48,7 +49,7 @@ void DialogFrame::setTitle (const juce::String& title)
 juce::GlyphArrangement DialogFrame::layOutMessage() const
 {
     juce::GlyphArrangement glyphs;
-    glyphs.addJustifiedText (Font (4), message, (float) geometry.boxX + 20.0f,
+    glyphs.addJustifiedText (Font (FontKind::dialog), message, (float) geometry.boxX + 20.0f,
                              (float) geometry.boxY + 62.0f, 360.0f, juce::Justification::left);
     return glyphs;
 }
@@ -58,16 +59,16 @@ void DialogFrame::paint (juce::Graphics& g, juce::Rectangle<int> dialogArea) con
     const juce::Rectangle<float> box ((float) geometry.boxX, (float) geometry.boxY,
                                       (float) DialogGeometry::boxWidth,
                                       (float) DialogGeometry::boxHeight);
-    g.setColour (juce::Colour (0xb3000000u));
+    g.setColour (colours.dialogVeil);
     g.fillRoundedRectangle (dialogArea.toFloat(), corner);
-    g.setColour (juce::Colour (0xe66e6e6eu));
+    g.setColour (colours.dialogBox);
     g.fillRoundedRectangle (box, corner);
-    g.setColour (juce::Colour (0xe6000000u));
+    g.setColour (colours.dialogTitleBar);
     g.fillRoundedRectangle (box.withHeight (39.0f), corner);
     g.setColour (outline);
     g.drawRoundedRectangle (box, corner, 1.0f);
 
-    g.setColour (juce::Colour (0xff000000u));
+    g.setColour (colours.dialogText);
     layOutMessage().draw (g);
 }
 

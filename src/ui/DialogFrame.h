@@ -32,10 +32,11 @@ struct DialogGeometry
 class DialogFrame
 {
 public:
-    DialogFrame (juce::Component& dialog, const Palette& palette, int editorWidth,
+    DialogFrame (juce::Component& dialog, const EditorResources& resources, int editorWidth,
                  int editorHeight);
 
     const DialogGeometry& getGeometry() const noexcept { return geometry; }
+    const LookColours& getColours() const noexcept { return colours; }
     Label& getTitleLabel() const noexcept { return *titleLabel; }
 
     void setTitle (const juce::String& title);
@@ -50,6 +51,7 @@ public:
 private:
     const DialogGeometry geometry;
     const juce::Colour outline;
+    const LookColours colours;
     std::unique_ptr<Label> titleLabel;
     juce::String message;
 

@@ -1,6 +1,8 @@
-// What the product hands down to its editor: the palette, the embedded skin images and the
-// product's texts. The editor layer never reads them from a global.
+// What the product hands down to its editor: the palette and its other colours, the embedded
+// skin images and the product's texts. The editor layer never reads them from a global.
 #pragma once
+
+#include "ui/SkinInventory.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -21,13 +23,28 @@ struct Palette
     juce::Colour accent;
 };
 
-// One embedded PNG: its bytes (owned by the binary, never freed) and how many frames of equal
-// height it stacks from the top. Decoded through JUCE's image cache, so once per image.
+// The fixed colours of the dialogs, the popup menus and the update link, beside the palette.
+struct LookColours
+{
+    juce::Colour dialogVeil;          // over the whole editor behind a dialog
+    juce::Colour dialogBox;           // the box in the middle
+    juce::Colour dialogTitleBar;      // the top of the box
+    juce::Colour dialogText;          // the message
+    juce::Colour dialogHint;          // the text dialog's hint below its field
+    juce::Colour textFieldBackground; // the text dialog's field
+    juce::Colour textFieldText;
+    juce::Colour popupBackground; // a popup menu's rounded body
+    juce::Colour popupEdge;       // the dark line inside its light outline
+    juce::Colour popupSeparator;
+    juce::Colour updateLink; // "Check for updates"
+};
+
+// One embedded PNG: its bytes, owned by the binary and never freed. Decoded through JUCE's image
+// cache, so once per image.
 struct SkinImage
 {
     const void* data = nullptr;
     int size = 0;
-    int frames = 1;
 
     // The decoded picture; an empty image when there is no data or it does not decode.
     juce::Image decode() const
@@ -37,30 +54,14 @@ struct SkinImage
     }
 };
 
-// Every image of the editor, with the pixel sizes and frame layouts the controls expect.
+// Every image of the editor, by the ids of the inventory (SkinInventory.h), which gives each
+// one's frame size and frame count.
 struct Skin
 {
-    SkinImage tick;                             // 10 x 10: ticked popup menu items
-    SkinImage menuStrip;                        // 84 x 60: 4 frames of a drop-down menu
-    SkinImage knobStrip;                        // 165 x 29865: 181 frames, frame 0 = value 0
-    SkinImage placeholder;                      // 1 x 1: a knob's default disabled strip
-    SkinImage smallPlaceholder;                 // 1 x 1: the small knob's default strips
-    SkinImage okButton;                         // 73 x 40: 2 frames
-    SkinImage cancelButton;                     // 73 x 40: 2 frames
-    SkinImage yesButton;                        // 73 x 40: 2 frames
-    SkinImage noButton;                         // 73 x 40: 2 frames
-    SkinImage removeButton;                     // 11 x 22: 2 frames (MIDI-learn display)
-    SkinImage background;                       // 600 x 308
-    SkinImage advancedPanel;                    // 600 x 308, translucent veil around it
-    SkinImage closeButton;                      // 11 x 22: 2 frames
-    SkinImage moveLeftButton;                   // 47 x 117: 3 frames
-    SkinImage moveRightButton;                  // 47 x 117: 3 frames
-    SkinImage advancedButton;                   // 47 x 117: 3 frames
-    std::array<SkinImage, 16> waveButtons;      // 47 x 156: 4 frames each
-    std::array<SkinImage, 4> loopLengthButtons; // 28 x 72: 4 frames each
-    SkinImage makerLogo;                        // 50 x 66: 2 frames
-    SkinImage partnerLogo;                      // 105 x 114: 2 frames
-    SkinImage splash;                           // 600 x 308
+    std::array<SkinImage, skinImageCount> images;
+
+    const SkinImage& operator[] (SkinImageId id) const noexcept { return images[(size_t) id]; }
+    SkinImage& operator[] (SkinImageId id) noexcept { return images[(size_t) id]; }
 };
 
 // The product's name, version and title, the addresses its links open and the help texts that
@@ -86,6 +87,7 @@ struct ProductInfo
 struct EditorResources
 {
     Palette palette;
+    LookColours colours;
     Skin skin;
     ProductInfo product;
 };

@@ -1,4 +1,6 @@
-// A focus traverser that goes nowhere: Tab and Shift-Tab stay where they are.
+// A focus traverser that goes nowhere: Tab and Shift-Tab stay where they are. The product
+// reaches none: only the inline value fields (ModalTextEditorBase), which it does not build,
+// hand one out.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

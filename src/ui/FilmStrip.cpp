@@ -5,19 +5,6 @@
 namespace qn
 {
 
-int FilmStrip::framesOfKind (int kind) noexcept
-{
-    switch (kind)
-    {
-        case buttonKindPressed:
-            return 3;
-        case buttonKindToggleHover:
-            return 4;
-        default:
-            return 2;
-    }
-}
-
 int FilmStrip::frameHeight (int stripHeight, int frames) noexcept
 {
     return frames > 0 ? std::max (0, stripHeight) / frames : 0;

@@ -15,8 +15,21 @@ enum ButtonKind
 
 struct FilmStrip
 {
+    // A menu's strip: normal, mouse over, disabled, disabled with the mouse over.
+    static constexpr int menuFrames = 4;
+
+    // A knob draws its square frame this far right of its own left edge; below the frame lie
+    // its name row and its value row, which make the knob wider and taller than its frame.
+    static constexpr int knobFrameX = 6;
+    static constexpr int knobNameRowHeight = 11;
+    static constexpr int knobValueRowHeight = 10;
+    static constexpr int knobExtraWidth = 11;
+
     // Frames in the strip of a button kind; 2 for an unknown kind.
-    static int framesOfKind (int kind) noexcept;
+    static constexpr int framesOfKind (ButtonKind kind) noexcept
+    {
+        return kind == buttonKindPressed ? 3 : kind == buttonKindToggleHover ? 4 : 2;
+    }
     // The height of one frame: rows that do not fill a whole frame at the bottom are not used.
     static int frameHeight (int stripHeight, int frames) noexcept;
     // The knob frame that shows a normalised value: trunc (value x (frames - 1)), kept within

@@ -5,16 +5,17 @@
 namespace qn
 {
 
-Font::Font (int sizeKind, int styleFlags)
+Font::Font (FontKind kind, int styleFlags)
     : font (typefaceName(), 10.0f, styleFlags)
 {
-    font.setHeight (heightOf (sizeKind));
+    font.setHeight (heightOf (kind));
 }
 
-float Font::heightOf (int sizeKind) noexcept
+float Font::heightOf (FontKind kind) noexcept
 {
+    // In the order of FontKind.
     static constexpr std::array<float, 6> heights{10.0f, 11.4f, 13.8f, 13.8f, 14.8f, 12.8f};
-    return heights[(size_t) juce::jlimit (0, (int) heights.size() - 1, sizeKind)];
+    return heights[(size_t) juce::jlimit (0, (int) heights.size() - 1, (int) kind)];
 }
 
 juce::String Font::typefaceName()

@@ -19,10 +19,7 @@ ImagePanel::ImagePanel (ControlHost& editor, const SkinImage& picture, bool opaq
     setOpaque (opaque);
 }
 
-ImagePanel::~ImagePanel()
-{
-    deleteAllChildren();
-}
+ImagePanel::~ImagePanel() = default;
 
 void ImagePanel::paint (juce::Graphics& g)
 {

@@ -21,14 +21,15 @@ Knob::Knob (ControlHost& owner, int index, const SkinImage& stripImage,
     frameSize = strip.getWidth();
     // An empty strip counts as one frame of size 0, which draws nothing.
     frameCount = frameSize > 0 ? juce::jmax (1, strip.getHeight() / frameSize) : 1;
-    setSize (frameSize + 11, frameSize + 21);
+    setSize (frameSize + FilmStrip::knobExtraWidth,
+             frameSize + FilmStrip::knobNameRowHeight + FilmStrip::knobValueRowHeight);
 }
 
 Knob::~Knob() = default;
 
-std::unique_ptr<Label> Knob::makeLabel (int sizeKind, int y, int height)
+std::unique_ptr<Label> Knob::makeLabel (FontKind kind, int y, int height)
 {
-    auto label = std::make_unique<Label> (sizeKind, juce::String());
+    auto label = std::make_unique<Label> (kind, juce::String());
     label->setJustificationType (juce::Justification::centredBottom);
     label->setBounds (0, y, getWidth(), height);
     label->addMouseListener (this, true);
@@ -40,7 +41,7 @@ void Knob::setNameLabel (const juce::String& text)
 {
     if (nameLabel == nullptr)
     {
-        nameLabel = makeLabel (1, frameSize, 11);
+        nameLabel = makeLabel (FontKind::label, frameSize, FilmStrip::knobNameRowHeight);
         updateLabelColours();
     }
     nameLabel->setText (text, juce::dontSendNotification);
@@ -51,7 +52,8 @@ void Knob::setValueLabel (ValueToText formatter)
     if (valueLabel != nullptr)
         return;
     valueToText = formatter;
-    valueLabel = makeLabel (0, frameSize + 11, 10);
+    valueLabel = makeLabel (FontKind::value, frameSize + FilmStrip::knobNameRowHeight,
+                            FilmStrip::knobValueRowHeight);
     updateLabelColours();
 }
 

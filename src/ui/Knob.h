@@ -4,6 +4,7 @@
 
 #include "ui/DragAndDropClient.h"
 #include "ui/EditorResources.h"
+#include "ui/FilmStrip.h"
 #include "ui/Label.h"
 #include "ui/MouseMovable.h"
 #include "ui/ValueToText.h"
@@ -43,11 +44,11 @@ public:
     void paintOverChildren (juce::Graphics& g) override;
 
 private:
-    std::unique_ptr<Label> makeLabel (int sizeKind, int y, int height);
+    std::unique_ptr<Label> makeLabel (FontKind kind, int y, int height);
     void updateLabelColours();
 
     int frameSize = 1;
-    int stripX = 6;
+    int stripX = FilmStrip::knobFrameX;
     int stripY = 0;
     int frameCount = 1;
     int frameOffset = 0;

@@ -5,10 +5,10 @@
 namespace qn
 {
 
-Label::Label (int sizeKind, const juce::String& text)
+Label::Label (FontKind kind, const juce::String& text)
     : juce::Label ({}, text)
 {
-    setFont (Font (sizeKind));
+    setFont (Font (kind));
     setJustificationType (juce::Justification::bottomLeft);
     setMinimumHorizontalScale (1.0f);
     setBorderSize (juce::BorderSize<int> (0));

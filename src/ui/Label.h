@@ -1,6 +1,8 @@
 // The editor's text label: the editor's font, bottom-left, never squashed, no inner border.
 #pragma once
 
+#include "ui/Font.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace qn
@@ -9,7 +11,7 @@ namespace qn
 class Label : public juce::Label
 {
 public:
-    Label (int sizeKind, const juce::String& text);
+    Label (FontKind kind, const juce::String& text);
 
     // Repaints only when the colour changes.
     void setTextColour (juce::Colour colour);

@@ -11,7 +11,7 @@ Menu::Menu (ControlHost& owner, int index)
     : AudioControl (owner, index)
     , juce::ComboBox ("Menu")
     , eventId (evNone)
-    , strip (owner.getResources().skin.menuStrip.decode())
+    , strip (owner.getResources().skin[skinMenuStrip].decode())
 {
     juce::ComboBox::addListener (this);
     // The arrow keys belong to the wave view: a menu that kept the focus after a click would
@@ -80,11 +80,7 @@ void Menu::comboBoxChanged (juce::ComboBox*)
 {
     const int id = getSelectedId();
     if (eventId == evNone)
-    {
-        beginGesture();
-        setParameterStep (id - 1);
-        endGesture();
-    }
+        editor.setStepAsGesture (getParameterIndex(), id - 1);
     else
         postInt (eventId, id);
 }
@@ -93,7 +89,7 @@ void Menu::updateFrame()
 {
     const int height = strip.getHeight();
     frameOffset = hovered ? height / frameCount : 0;
-    if (!isEnabled() && frameCount == 4)
+    if (!isEnabled() && frameCount == FilmStrip::menuFrames)
         frameOffset += height / 2;
 
     const auto& palette = editor.getResources().palette;

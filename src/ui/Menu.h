@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/AudioControl.h"
+#include "ui/FilmStrip.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -43,7 +44,7 @@ private:
 
     int eventId;
     juce::Image strip;
-    int frameCount = 4;
+    int frameCount = FilmStrip::menuFrames;
     int frameOffset = 0;
     bool hovered = false;
 

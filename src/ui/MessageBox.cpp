@@ -8,10 +8,11 @@ namespace qn
 MessageBox::MessageBox (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
     , host (editor)
-    , frame (*this, editor.getResources().palette, width, height)
+    , frame (*this, editor.getResources(), width, height)
 {
-    okButton = std::make_unique<Button> (
-        editor.getControlEditor(), editor.getResources().skin.okButton, evNone, buttonKindHover);
+    okButton = std::make_unique<Button> (editor.getControlEditor(),
+                                         editor.getResources().skin[skinOkButton], evNone,
+                                         buttonKindHover);
     okButton->setTopLeftPosition (frame.getGeometry().rightButton (okButton->getWidth()));
     okButton->setWantsKeyboardFocus (false);
     okButton->addListener (this);

@@ -12,14 +12,15 @@ MidiLearnDisplay::MidiLearnDisplay (ControlHost& owner)
     setSize (30, 40);
     setOpaque (false);
 
-    removeButton = std::make_unique<Button> (
-        owner.getControlEditor(), owner.getResources().skin.removeButton, evNone, buttonKindHover);
+    removeButton = std::make_unique<Button> (owner.getControlEditor(),
+                                             owner.getResources().skin[skinRemoveButton], evNone,
+                                             buttonKindHover);
     removeButton->setTip ("Remove MIDI assignment.");
     removeButton->setTopLeftPosition ((30 - removeButton->getWidth()) / 2, 5);
     removeButton->addListener (this);
     addAndMakeVisible (*removeButton);
 
-    label = std::make_unique<Label> (1, "Off");
+    label = std::make_unique<Label> (FontKind::label, "Off");
     label->setTextColour (juce::Colours::black);
     label->setJustificationType (juce::Justification::horizontallyCentred);
     label->setBounds (0, removeButton->getHeight() + 10, 30, 14);

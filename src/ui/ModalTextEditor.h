@@ -1,5 +1,6 @@
 // The inline value field that lifts itself onto the desktop while it is edited and goes back
-// into its parent when the focus leaves.
+// into its parent when the focus leaves. The product constructs none: it is for typing a value
+// into a control instead of dragging it.
 #pragma once
 
 #include "ui/ModalTextEditorBase.h"

@@ -1,5 +1,6 @@
 // An inline text field for entering a value: remembers its text on focus, refuses an empty
-// entry, and moves on with Return or back with Escape.
+// entry, and moves on with Return or back with Escape. The product constructs none: it is the
+// base of ModalTextEditor, for typing a value into a control.
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>

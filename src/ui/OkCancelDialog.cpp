@@ -8,13 +8,13 @@ namespace qn
 OkCancelDialog::OkCancelDialog (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
     , host (editor)
-    , frame (*this, editor.getResources().palette, width, height)
+    , frame (*this, editor.getResources(), width, height)
 {
     const auto& skin = editor.getResources().skin;
-    okButton = makeButton (editor, skin.okButton);
-    cancelButton = makeButton (editor, skin.cancelButton);
-    yesButton = makeButton (editor, skin.yesButton);
-    noButton = makeButton (editor, skin.noButton);
+    okButton = makeButton (editor, skin[skinOkButton]);
+    cancelButton = makeButton (editor, skin[skinCancelButton]);
+    yesButton = makeButton (editor, skin[skinYesButton]);
+    noButton = makeButton (editor, skin[skinNoButton]);
 
     const auto& geometry = frame.getGeometry();
     const auto cancelAt = geometry.rightButton (cancelButton->getWidth());

@@ -7,12 +7,12 @@
 namespace qn
 {
 
-ParamDisplay::ParamDisplay (ControlHost& owner, int index, float reset, int sizeKind,
+ParamDisplay::ParamDisplay (ControlHost& owner, int index, float reset, FontKind fontKind,
                             juce::Justification justification, juce::Colour normal,
                             juce::Colour hover, ValueToText formatter)
     : MouseMovable (owner, index, reset)
     , DragAndDropClient (owner.getControlEditor())
-    , label (std::make_unique<Label> (sizeKind, juce::String()))
+    , label (std::make_unique<Label> (fontKind, juce::String()))
     , colour (normal)
     , hoverColour (hover)
     , valueToText (formatter)

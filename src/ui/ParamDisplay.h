@@ -1,5 +1,6 @@
 // A drag control shown as its value's text, with hover colours and the drop-target and
-// MIDI-learn highlights.
+// MIDI-learn highlights. The product constructs none: it is the toolkit's text-only value
+// control, for a face that shows a parameter as a number instead of a knob.
 #pragma once
 
 #include "ui/DragAndDropClient.h"
@@ -16,7 +17,7 @@ namespace qn
 class ParamDisplay : public MouseMovable, public DragAndDropClient
 {
 public:
-    ParamDisplay (ControlHost& editor, int parameterIndex, float resetValue, int sizeKind,
+    ParamDisplay (ControlHost& editor, int parameterIndex, float resetValue, FontKind fontKind,
                   juce::Justification justification, juce::Colour colour, juce::Colour hoverColour,
                   ValueToText valueToText);
     ~ParamDisplay() override;

@@ -20,7 +20,8 @@ namespace qn
 class ParameterCache final : public EditorParameterQueue
 {
 public:
-    static constexpr int ringCapacity = 2944;
+    // Every index once (an opening editor is told of them all) and 1000 changes more per tick.
+    static constexpr int ringCapacity = paramCount + 1000;
 
     ParameterCache() = default;
 

@@ -6,13 +6,19 @@
 namespace qn
 {
 
-ScrollableText::ScrollableText (ControlHost& editor, const juce::String& initialText, int size)
-    : Control (editor.getControlEditor())
+ScrollableText::ScrollableText (ControlHost& owner, const juce::String& initialText, FontKind kind)
+    : Control (owner.getControlEditor())
+    , editor (owner)
     , text (initialText)
-    , fontSize (size)
-    , colour (editor.getResources().palette.bodyText)
+    , fontKind (kind)
+    , colour (owner.getResources().palette.bodyText)
 {
     editor.addScrollingText (this);
+}
+
+ScrollableText::~ScrollableText()
+{
+    editor.removeScrollingText (this);
 }
 
 void ScrollableText::setText (const juce::String& newText)
@@ -20,7 +26,7 @@ void ScrollableText::setText (const juce::String& newText)
     text = scroll.singleLine ? newText.replaceCharacter ('\n', ' ') : newText;
 
     juce::AttributedString attributed (text);
-    attributed.setFont (Font (fontSize));
+    attributed.setFont (Font (fontKind));
     attributed.setColour (colour);
     attributed.setJustification (juce::Justification::left);
     attributed.setWordWrap (juce::AttributedString::byWord);
@@ -49,7 +55,7 @@ void ScrollableText::paint (juce::Graphics& g)
 {
     if (scroll.singleLine)
     {
-        g.setFont (Font (fontSize));
+        g.setFont (Font (fontKind));
         g.setColour (colour);
         g.drawSingleLineText (text, scroll.drawX (getWidth()), 13, juce::Justification::left);
     }

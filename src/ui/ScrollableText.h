@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/Font.h"
 #include "ui/TextScroll.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,12 +13,13 @@ namespace qn
 
 class ControlHost;
 
-// Registers itself with the editor, whose timer calls scrollStep; it must live as long as the
-// editor. Draws no background. Message thread only.
+// Registers itself with the editor, whose timer calls scrollStep, and leaves it again when it
+// goes. Draws no background. Message thread only.
 class ScrollableText : public Control, public juce::Component
 {
 public:
-    ScrollableText (ControlHost& editor, const juce::String& text, int fontSize);
+    ScrollableText (ControlHost& editor, const juce::String& text, FontKind fontKind);
+    ~ScrollableText() override;
 
     // Call before the component gets its bounds.
     void setSingleLine() noexcept { scroll.singleLine = true; }
@@ -35,8 +37,9 @@ public:
     void resized() override;
 
 private:
+    ControlHost& editor;
     juce::String text;
-    const int fontSize;
+    const FontKind fontKind;
     const juce::Colour colour;
     juce::TextLayout layout;
     TextScroll scroll;

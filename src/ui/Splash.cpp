@@ -7,21 +7,19 @@ namespace qn
 {
 
 Splash::Splash (ControlHost& editor)
-    : ImagePanel (editor, editor.getResources().skin.splash, false, false)
+    : ImagePanel (editor, editor.getResources().skin[skinSplash], false, false)
 {
 }
 
 juce::HyperlinkButton& Splash::addLink (const juce::String& text, const juce::String& address,
                                         int x, int y)
 {
-    // Owned by the panel, which deletes its children.
-    auto* link = new juce::HyperlinkButton (text, juce::URL (address));
-    link->setFont (Font (4, juce::Font::underlined), false,
+    auto* link = place (std::make_unique<juce::HyperlinkButton> (text, juce::URL (address)));
+    link->setFont (Font (FontKind::dialog, juce::Font::underlined), false,
                    juce::Justification::horizontallyCentred);
     link->setColour (juce::HyperlinkButton::textColourId, owner.getResources().palette.highlight);
     link->setBounds (x, y, 20, 20);
     link->changeWidthToFitText();
-    addAndMakeVisible (link);
     return *link;
 }
 

@@ -1,4 +1,5 @@
-// An overlay picture over the editor that hides on a click, with links placed on it.
+// An overlay picture over the editor that hides on a click, with links placed on it. The product
+// constructs none: it is the toolkit's welcome or about screen, shown again by a SplashClickArea.
 #pragma once
 
 #include "ui/ImagePanel.h"

@@ -1,5 +1,5 @@
 // An area that shows a splash overlay again when clicked, drawing its hover image under the
-// mouse.
+// mouse. The product constructs none: it goes with a Splash, on a face that has one.
 #pragma once
 
 #include "ui/Control.h"

@@ -8,32 +8,34 @@ namespace qn
 
 TextDialog::TextDialog (ControlHost& editor, int width, int height)
     : Control (editor.getControlEditor())
-    , frame (*this, editor.getResources().palette, width, height)
+    , frame (*this, editor.getResources(), width, height)
 {
     const auto& geometry = frame.getGeometry();
     const auto highlight = editor.getResources().palette.highlight;
+    const auto& colours = editor.getResources().colours;
 
     textField = std::make_unique<juce::TextEditor>();
     textField->setMultiLine (multiLine);
     textField->setPasswordCharacter (0);
     textField->setBounds (geometry.boxX + 25, geometry.boxY + 110, multiLine ? 320 : 200,
                           multiLine ? 68 : 18);
-    textField->setFont (Font (2));
-    textField->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xfffafafau));
-    textField->setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000u));
+    textField->setFont (Font (FontKind::text));
+    textField->setColour (juce::TextEditor::backgroundColourId, colours.textFieldBackground);
+    textField->setColour (juce::TextEditor::textColourId, colours.textFieldText);
     textField->setColour (juce::TextEditor::highlightColourId, highlight);
     textField->setColour (juce::CaretComponent::caretColourId, highlight);
-    textField->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00000000u));
-    textField->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00000000u));
-    textField->setColour (juce::TextEditor::shadowColourId, juce::Colour (0x00000000u));
+    textField->setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+    textField->setColour (juce::TextEditor::focusedOutlineColourId,
+                          juce::Colours::transparentBlack);
+    textField->setColour (juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
     textField->addListener (this);
     addAndMakeVisible (*textField);
 
     const auto& skin = editor.getResources().skin;
-    okButton = std::make_unique<Button> (editor.getControlEditor(), skin.okButton, evNone,
+    okButton = std::make_unique<Button> (editor.getControlEditor(), skin[skinOkButton], evNone,
                                          buttonKindHover);
-    cancelButton = std::make_unique<Button> (editor.getControlEditor(), skin.cancelButton, evNone,
-                                             buttonKindHover);
+    cancelButton = std::make_unique<Button> (editor.getControlEditor(), skin[skinCancelButton],
+                                             evNone, buttonKindHover);
     okButton->setTopLeftPosition (geometry.boxX + 20, geometry.boxY + 140);
     cancelButton->setTopLeftPosition (okButton->getRight() + 10, geometry.boxY + 140);
     for (auto* button : {okButton.get(), cancelButton.get()})
@@ -123,8 +125,8 @@ void TextDialog::paint (juce::Graphics& g)
     const int height = lastMessageHeight;
     const auto& geometry = frame.getGeometry();
     const int extra = multiLine ? 50 : 0;
-    g.setColour (juce::Colour (0xff181818u));
-    g.setFont (Font (2));
+    g.setColour (frame.getColours().dialogHint);
+    g.setFont (Font (FontKind::text));
     g.drawMultiLineText (hint, geometry.boxX + 20, geometry.boxY + extra + height + 139,
                          360 - extra);
 }

@@ -1,4 +1,5 @@
-// Asks for a line of text in the editor's own dialog and hands the answer to a callback.
+// Asks for a line of text in the editor's own dialog and hands the answer to a callback. The
+// editor base builds one, but the product never asks: it is for a name or a value to type in.
 #pragma once
 
 #include "ui/Button.h"

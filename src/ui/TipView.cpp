@@ -3,8 +3,8 @@
 namespace qn
 {
 
-TipView::TipView (ControlHost& editor, const juce::String& text, int fontSize)
-    : ScrollableText (editor, text, fontSize)
+TipView::TipView (ControlHost& editor, const juce::String& text, FontKind fontKind)
+    : ScrollableText (editor, text, fontKind)
 {
     subscribe (evStatusText);
 }

@@ -9,7 +9,7 @@ namespace qn
 class TipView : public ScrollableText
 {
 public:
-    TipView (ControlHost& editor, const juce::String& text, int fontSize);
+    TipView (ControlHost& editor, const juce::String& text, FontKind fontKind);
 
     void respond (const Event& event) override;
 

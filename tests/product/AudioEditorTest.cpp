@@ -207,7 +207,7 @@ TEST_F (AudioEditorTest, EveryControlSitsAtItsPlaceWithItsSize)
         cases.push_back ({"wave button " + juce::String (n), &e.getWaveButton (n), background,
                           at (waveX[n], n % 2 == 0 ? 226 : 267, 47, 39)});
     const int loopX[] = {220, 248, 276, 304};
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < qn::loopLengthCount; ++n)
         cases.push_back ({"loop-length button " + juce::String (n), &e.getLoopLengthButton (n),
                           background, at (loopX[n], 10, 28, 18)});
 
@@ -217,7 +217,7 @@ TEST_F (AudioEditorTest, EveryControlSitsAtItsPlaceWithItsSize)
         EXPECT_EQ (c.component->getBounds(), c.bounds) << c.what;
     }
 
-    const qn::Font linkFont (2, juce::Font::underlined);
+    const qn::Font linkFont (qn::FontKind::text, juce::Font::underlined);
     auto& link = e.getUpdateLink();
     EXPECT_EQ (link.getParentComponent(), advanced);
     EXPECT_EQ (link.getBounds(),
@@ -272,6 +272,26 @@ TEST_F (AudioEditorTest, TheMenusHoldTheirItemsWithIdsInAddingOrder)
     EXPECT_EQ (items (e.getMidiInNoteMenu()), (juce::StringArray{"C", "C#", "D", "D#", "E", "F",
                                                                  "F#", "G", "G#", "A", "A#", "B"}));
     EXPECT_EQ (items (e.getSyncMenu()), (juce::StringArray{"Synced", "Retriggered", "1-Shot"}));
+}
+
+// An item without a step would play the last step under another name; a step without an item
+// would show a stored setting as a neighbour's.
+TEST_F (AudioEditorTest, EveryMenuHoldsOneItemPerStepOfItsParameter)
+{
+    auto& e = open();
+    int menus = 0;
+    for (const auto& row : qn::editorLayout::rows)
+    {
+        if (row.kind != qn::editorLayout::Kind::menu)
+            continue;
+        ++menus;
+        const auto& menu = dynamic_cast<qn::Menu&> (e.getPart (row.part));
+        const auto* port = processor.getParameterPort (row.parameter);
+        ASSERT_NE (port, nullptr);
+        EXPECT_EQ (menu.getParameterIndex(), row.parameter);
+        EXPECT_EQ (menu.getNumItems(), port->steps) << port->getName();
+    }
+    EXPECT_EQ (menus, 5);
 }
 
 TEST_F (AudioEditorTest, TheMidiInputMenuListsTheHostThenEveryDevice)
@@ -360,7 +380,7 @@ TEST_F (AudioEditorTest, HostAutomationOfUsedWaveLightsItsButtonWithoutPostingAn
     ASSERT_TRUE (e.getWaveButton (2).getToggleState());
 
     uitest::EventLog log (*e.getDispatcher(), {});
-    for (int id = qn::evSelectWave; id < qn::evSelectLoopLength + 4; ++id)
+    for (int id = qn::evSelectWave; id < qn::evSelectLoopLength + qn::loopLengthCount; ++id)
         log.subscribe (id);
     host.calls.clear();
 
@@ -380,7 +400,7 @@ TEST_F (AudioEditorTest, LoopLengthStepsLightTheirButtonsAndAnyOtherStepLightsTh
     auto& e = open();
     const auto lit = [&]
     {
-        for (int n = 0; n < 4; ++n)
+        for (int n = 0; n < qn::loopLengthCount; ++n)
             if (e.getLoopLengthButton (n).getToggleState())
                 return n;
         return -1;

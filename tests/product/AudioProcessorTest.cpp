@@ -94,10 +94,10 @@ TEST_F (ProductProcessor, NamedParametersStepsKindsAndDefaults)
 
 TEST_F (ProductProcessor, KeepsOneButtonStateRegistryForItsWholeLife)
 {
-    qn::AudioProcessorBase& base = *shared;
-    auto* states = base.getButtonStates();
+    const qn::AudioProcessor& product = *shared;
+    auto* states = product.getButtonStates();
     ASSERT_NE (states, nullptr);
-    EXPECT_EQ (base.getButtonStates(), states);
+    EXPECT_EQ (product.getButtonStates(), states);
     // Created empty: no button is on in the first editor.
     EXPECT_FALSE (states->isOn (qn::evSelectWave));
 }

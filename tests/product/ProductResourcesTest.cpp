@@ -1,5 +1,6 @@
-// The editor's resources as the product fills them: the palette, every embedded image at its
-// documented size and frame layout and bound to its own file, and the texts and web settings.
+// The editor's resources as the product fills them: the palette, every embedded image of the
+// skin's inventory at its size and frame layout and bound to its own file, and the texts and
+// web settings.
 #include "product/ProductResources.h"
 #include "product/HelpTexts.h"
 #include "product/ProductConstants.h"
@@ -8,64 +9,25 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 namespace
 {
-
-struct Expected
-{
-    const qn::SkinImage* image;
-    juce::String file;
-    int width, frameHeight, frames;
-};
-
-std::vector<Expected> expectedImages (const qn::Skin& skin)
-{
-    std::vector<Expected> images = {
-        {&skin.tick, "tick", 10, 10, 1},
-        {&skin.menuStrip, "menuStrip", 84, 15, 4},
-        {&skin.knobStrip, "knobStrip", 165, 165, 181},
-        {&skin.placeholder, "placeholder", 1, 1, 1},
-        {&skin.smallPlaceholder, "smallPlaceholder", 1, 1, 1},
-        {&skin.okButton, "okButton", 73, 20, 2},
-        {&skin.cancelButton, "cancelButton", 73, 20, 2},
-        {&skin.yesButton, "yesButton", 73, 20, 2},
-        {&skin.noButton, "noButton", 73, 20, 2},
-        {&skin.removeButton, "removeButton", 11, 11, 2},
-        {&skin.background, "background", 600, 308, 1},
-        {&skin.advancedPanel, "advancedPanel", 600, 308, 1},
-        {&skin.closeButton, "closeButton", 11, 11, 2},
-        {&skin.moveLeftButton, "moveLeftButton", 47, 39, 3},
-        {&skin.moveRightButton, "moveRightButton", 47, 39, 3},
-        {&skin.advancedButton, "advancedButton", 47, 39, 3},
-        {&skin.makerLogo, "makerLogo", 50, 33, 2},
-        {&skin.partnerLogo, "partnerLogo", 105, 57, 2},
-        {&skin.splash, "splash", 600, 308, 1},
-    };
-    for (size_t n = 0; n < skin.waveButtons.size(); ++n)
-        images.push_back ({&skin.waveButtons[n],
-                           "waveButton" + juce::String ((int) n).paddedLeft ('0', 2), 47, 39, 4});
-    for (size_t n = 0; n < skin.loopLengthButtons.size(); ++n)
-        images.push_back (
-            {&skin.loopLengthButtons[n], "loopLengthButton" + juce::String ((int) n), 28, 18, 4});
-    return images;
-}
 
 TEST (ProductResources, EverySkinImageDecodesAtItsSizeFromItsOwnFile)
 {
     const auto resources = qn::makeEditorResources();
     const auto folder = juce::File (testpaths::sourceDir()).getChildFile ("resources");
-    for (const auto& expected : expectedImages (resources.skin))
+    for (int id = 0; id < qn::skinImageCount; ++id)
     {
-        SCOPED_TRACE (expected.file.toStdString());
-        const auto& image = *expected.image;
-        EXPECT_EQ (image.frames, expected.frames);
+        const auto file = qn::skinFileName (qn::SkinImageId (id));
+        const auto& expected = qn::skinLayout (qn::SkinImageId (id));
+        SCOPED_TRACE (file.toStdString());
+        const auto& image = resources.skin[qn::SkinImageId (id)];
 
-        juce::MemoryBlock file;
-        ASSERT_TRUE (folder.getChildFile (expected.file + ".png").loadFileAsData (file));
-        ASSERT_EQ (image.size, (int) file.getSize());
-        EXPECT_EQ (std::memcmp (image.data, file.getData(), file.getSize()), 0);
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (folder.getChildFile (file + ".png").loadFileAsData (bytes));
+        ASSERT_EQ (image.size, (int) bytes.getSize());
+        EXPECT_EQ (std::memcmp (image.data, bytes.getData(), bytes.getSize()), 0);
 
         const auto decoded = image.decode();
         ASSERT_TRUE (decoded.isValid());

@@ -5,6 +5,7 @@
 #include "product/ParameterIndices.h"
 #include "support/HostCommand.h"
 #include "support/TestPaths.h"
+#include "ui/SkinInventory.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -25,8 +26,9 @@ const juce::Point<int> moveLeft{456 + 23, 185 + 19};
 const juce::Point<int> advancedSettings{552 + 23, 185 + 19};
 const juce::Point<int> closeAdvanced{518 + 5, 33 + 5};
 const juce::Point<int> waveView{400, 100};
-// The knob's picture: 165 pixels square at (6, 0) inside the knob at (19, 74).
-const juce::Point<int> mixKnob{19 + 6 + 82, 74 + 82};
+// The middle of the knob's picture, which is square at (6, 0) inside the knob at (19, 74).
+constexpr int knobHalf = qn::skinLayout (qn::skinKnobStrip).width / 2;
+const juce::Point<int> mixKnob{19 + 6 + knobHalf, 74 + knobHalf};
 
 constexpr int longKickWave = 11;
 

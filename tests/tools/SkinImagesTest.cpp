@@ -1,51 +1,16 @@
-// The skin generator against the committed images: the same bytes, the documented sizes and
-// frame layouts, frames that differ from state to state, and see-through overlays.
+// The skin generator against the committed images: the same bytes, the sizes and frame layouts
+// of the editor's inventory, frames that differ from state to state, and see-through overlays.
 #include "support/TestPaths.h"
+#include "ui/SkinInventory.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace
 {
-
-struct Layout
-{
-    juce::String name;
-    int width, frameHeight, frames;
-};
-
-// Every image of the skin: file name, frame size and frame count.
-std::vector<Layout> skinLayouts()
-{
-    std::vector<Layout> layouts = {{"tick", 10, 10, 1},
-                                   {"menuStrip", 84, 15, 4},
-                                   {"knobStrip", 165, 165, 181},
-                                   {"placeholder", 1, 1, 1},
-                                   {"smallPlaceholder", 1, 1, 1},
-                                   {"okButton", 73, 20, 2},
-                                   {"cancelButton", 73, 20, 2},
-                                   {"yesButton", 73, 20, 2},
-                                   {"noButton", 73, 20, 2},
-                                   {"removeButton", 11, 11, 2},
-                                   {"background", 600, 308, 1},
-                                   {"advancedPanel", 600, 308, 1},
-                                   {"closeButton", 11, 11, 2},
-                                   {"moveLeftButton", 47, 39, 3},
-                                   {"moveRightButton", 47, 39, 3},
-                                   {"advancedButton", 47, 39, 3},
-                                   {"makerLogo", 50, 33, 2},
-                                   {"partnerLogo", 105, 57, 2},
-                                   {"splash", 600, 308, 1}};
-    for (int n = 0; n < 16; ++n)
-        layouts.push_back ({"waveButton" + juce::String (n).paddedLeft ('0', 2), 47, 39, 4});
-    for (int n = 0; n < 4; ++n)
-        layouts.push_back ({"loopLengthButton" + juce::String (n), 28, 18, 4});
-    return layouts;
-}
 
 juce::File sourceFile (const juce::String& path)
 {
@@ -128,27 +93,30 @@ TEST_F (SkinImages, TheCommittedImagesAreWhatTheGeneratorDrawsNow)
 
 TEST_F (SkinImages, EveryImageHasItsSizeAndFrameLayout)
 {
-    const auto layouts = skinLayouts();
     EXPECT_EQ (generated ("x").getParentDirectory().getNumberOfChildFiles (juce::File::findFiles),
-               (int) layouts.size());
-    for (const auto& layout : layouts)
+               qn::skinImageCount);
+    for (int index = 0; index < qn::skinImageCount; ++index)
     {
-        const auto image = load (layout.name);
-        ASSERT_TRUE (image.isValid()) << layout.name;
-        EXPECT_EQ (image.getWidth(), layout.width) << layout.name;
-        EXPECT_EQ (image.getHeight(), layout.frameHeight * layout.frames) << layout.name;
+        const auto name = qn::skinFileName (qn::SkinImageId (index));
+        const auto& layout = qn::skinLayout (qn::SkinImageId (index));
+        const auto image = load (name);
+        ASSERT_TRUE (image.isValid()) << name;
+        EXPECT_EQ (image.getWidth(), layout.width) << name;
+        EXPECT_EQ (image.getHeight(), layout.frameHeight * layout.frames) << name;
     }
 }
 
 // A state drawn like the one before it would leave a control without feedback.
 TEST_F (SkinImages, NoFrameRepeatsTheOneBeforeIt)
 {
-    for (const auto& layout : skinLayouts())
+    for (int index = 0; index < qn::skinImageCount; ++index)
     {
-        const auto image = load (layout.name);
+        const auto name = qn::skinFileName (qn::SkinImageId (index));
+        const auto& layout = qn::skinLayout (qn::SkinImageId (index));
+        const auto image = load (name);
         for (int frame = 1; frame < layout.frames; ++frame)
             EXPECT_FALSE (sameFrame (image, layout.frameHeight, frame - 1, frame))
-                << layout.name << " frame " << frame;
+                << name << " frame " << frame;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/MessageBox.h"
 #include "ui/MidiLearnDisplay.h"
 #include "ui/OkCancelDialog.h"
+#include "ui/ScrollableText.h"
 #include "ui/TextDialog.h"
 
 #include <thread>
@@ -28,10 +29,10 @@ class ProbeEditor : public qn::AudioEditorBase
 {
 public:
     explicit ProbeEditor (TestProcessor& processor)
-        : AudioEditorBase (
-              processor,
-              {uitest::testPalette(), uitest::TestSkin::get().skin, uitest::testProductInfo()},
-              std::make_unique<uitest::FakePlatform>())
+        : AudioEditorBase (processor,
+                           {uitest::testPalette(), uitest::testLookColours(),
+                            uitest::TestSkin::get().skin, uitest::testProductInfo()},
+                           std::make_unique<uitest::FakePlatform>())
     {
         finishSetup();
     }
@@ -198,6 +199,34 @@ TEST_F (AudioEditorBaseTest, EachQueuedIndexIsToldWithTheNewestValueAndAFullRing
     EXPECT_FALSE (editor->getCachedParameter (qn::paramCount).stepped);
 }
 
+// A control or a scrolling text may go while the editor lives: the registry and the timer forget
+// it, under every index it was registered with.
+TEST_F (AudioEditorBaseTest, AControlOrTextThatGoesIsToldNothingMore)
+{
+    auto gone = std::make_unique<ProbeControl> (*editor, stepped, processor);
+    ProbeControl stays (*editor, stepped, processor);
+    editor->registerControl (gone.get());
+    editor->addControl (continuous, gone.get());
+    editor->registerControl (&stays);
+    // Too long for its view, so every tick scrolls it.
+    auto text = std::make_unique<qn::ScrollableText> (*editor, "a status far too long to fit",
+                                                      qn::FontKind::tip);
+    text->setSingleLine();
+    text->setBounds (0, 0, 20, 20);
+    tick();
+
+    gone.reset();
+    text.reset();
+    EXPECT_EQ (editor->getControls (stepped), (std::vector<qn::AudioControl*>{&stays}));
+    EXPECT_TRUE (editor->getControls (continuous).empty());
+
+    auto& cache = editor->getParameterCache();
+    cache.queueParameterStep (stepped, 1);
+    cache.queueParameterValue (continuous, 0.5f);
+    tick();
+    EXPECT_EQ (stays.steps, (std::vector<std::pair<int, int>>{{stepped, 1}}));
+}
+
 TEST_F (AudioEditorBaseTest, AUsersChangeTellsEveryControlBeforeTheProcessorAndGesturesReachTheHost)
 {
     ProbeControl maker (*editor, stepped, processor);
@@ -348,7 +377,7 @@ TEST_F (AudioEditorBaseTest, TheFactoriesPlaceRegisterAndSelectTheFirstItem)
                static_cast<juce::Component*> (&editor->getBackground()));
     EXPECT_EQ (menu->getPosition(), juce::Point<int> (70, 55));
     EXPECT_TRUE (menu->isVisible());
-    EXPECT_EQ (&menu->getLookAndFeel(), &editor->getLayout());
+    EXPECT_EQ (&menu->getLookAndFeel(), &editor->getEditorLookAndFeel());
     EXPECT_NE (menu->getMidiMapClient(), nullptr);
     ASSERT_EQ (editor->getControls (stepped).size(), 1u);
     EXPECT_EQ (editor->getControls (stepped)[0], menu);
@@ -359,7 +388,7 @@ TEST_F (AudioEditorBaseTest, TheFactoriesPlaceRegisterAndSelectTheFirstItem)
                                   0.5f, &panel);
     EXPECT_EQ (knob->getParentComponent(), &panel);
     EXPECT_EQ (knob->getPosition(), juce::Point<int> (19, 74));
-    EXPECT_EQ (knob->getFrameSize(), 165);
+    EXPECT_EQ (knob->getFrameSize(), qn::skinLayout (qn::skinKnobStrip).width);
     EXPECT_EQ (editor->getControls (continuous).size(), 1u);
     editor->removeChildComponent (&panel);
     panel.removeChildComponent (knob);

@@ -30,19 +30,19 @@ struct Strip
     // JUCE's image cache knows a decoded image by the address of its data, which the next
     // strip may well be given: the buttons made from this one are gone, so is its image.
     ~Strip() { juce::ImageCache::releaseUnusedImages(); }
-    qn::SkinImage image() const { return {block.getData(), (int) block.getSize(), 1}; }
+    qn::SkinImage image() const { return {block.getData(), (int) block.getSize()}; }
     juce::MemoryBlock block;
 };
 
 class ButtonTest : public uitest::UiTest
 {
 protected:
-    std::unique_ptr<qn::Button> make (int eventId, int kind)
+    std::unique_ptr<qn::Button> make (int eventId, qn::ButtonKind kind)
     {
         const auto& skin = host.resources.skin;
-        const auto& strip = kind == qn::buttonKindToggleHover ? skin.waveButtons[0]
-                            : kind == qn::buttonKindPressed   ? skin.moveLeftButton
-                                                              : skin.makerLogo;
+        const auto& strip = skin[kind == qn::buttonKindToggleHover ? qn::skinWaveButton (0)
+                                 : kind == qn::buttonKindPressed   ? qn::skinMoveLeftButton
+                                                                   : qn::skinMakerLogo];
         return std::make_unique<qn::Button> (host.getControlEditor(), strip, eventId, kind);
     }
 
@@ -53,7 +53,7 @@ TEST_F (ButtonTest, FramesAndSizeFollowTheKindAndTheStripHeight)
 {
     struct Case
     {
-        int kind;
+        qn::ButtonKind kind;
         int width;
         int height;
         int frameHeight;
@@ -95,7 +95,7 @@ TEST_F (ButtonTest, AToggleButtonShowsItsOnFrame)
 TEST_F (ButtonTest, AStripThatDoesNotDecodeGivesAnEmptyButton)
 {
     const char junk[] = "not a png";
-    qn::Button button (host.getControlEditor(), {junk, (int) sizeof (junk), 2}, 50,
+    qn::Button button (host.getControlEditor(), {junk, (int) sizeof (junk)}, 50,
                        qn::buttonKindToggleHover);
     EXPECT_EQ (button.getWidth(), 0);
     EXPECT_EQ (button.getHeight(), 0);

@@ -15,6 +15,19 @@ using uitest::frameMarker;
 using uitest::mouseEvent;
 
 constexpr int mixIndex = 11;
+// The skin's knob strip has square frames of this size.
+constexpr int frameSize = qn::skinLayout (qn::skinKnobStrip).width;
+
+// A knob as the product's "Mix": the skin's strip, the placeholder while disabled, reset to 0.5,
+// a drop target.
+struct MixKnob : qn::Knob
+{
+    explicit MixKnob (uitest::FakeControlHost& host)
+        : qn::Knob (host, mixIndex, host.resources.skin[qn::skinKnobStrip],
+                    host.resources.skin[qn::skinPlaceholder], 0.5f, true)
+    {
+    }
+};
 
 class DragTest : public uitest::UiTest
 {
@@ -51,8 +64,7 @@ protected:
         return values;
     }
 
-    qn::Knob knob{host, mixIndex, host.resources.skin.knobStrip, host.resources.skin.placeholder,
-                  0.5f, true};
+    MixKnob knob{host};
 };
 
 TEST (ValueDragTest, UpwardDragsAddTheSensitivityPerPixel)
@@ -272,7 +284,7 @@ TEST_F (DragTest, APressWhoseReleaseNeverComesStillEndsItsGestureOnce)
 TEST_F (DragTest, AKnobThatGoesInTheMiddleOfADragEndsItsGestureAndShowsThePointer)
 {
     {
-        qn::Knob closing (host, 12, host.resources.skin.knobStrip, {}, 0.5f, false);
+        qn::Knob closing (host, 12, host.resources.skin[qn::skinKnobStrip], {}, 0.5f, false);
         closing.parameterValueChanged (12, 0.5f);
         host.platform.pointer = press;
         closing.mouseDown (mouseEvent (closing, press, {}, press));
@@ -316,7 +328,7 @@ TEST_F (DragTest, BeforeItsFirstValueTheKnobStartsFromTheCache)
     ASSERT_EQ (valuesSent().size(), 1u);
     EXPECT_NEAR (valuesSent()[0], 0.7025f, 1e-6f);
 
-    qn::Knob fresh (host, 12, host.resources.skin.knobStrip, {}, 0.5f, false);
+    qn::Knob fresh (host, 12, host.resources.skin[qn::skinKnobStrip], {}, 0.5f, false);
     host.cache[12] = {false, 0, 0.25f};
     host.platform.pointer = press;
     fresh.mouseDown (mouseEvent (fresh, press, {}, press));
@@ -350,13 +362,12 @@ TEST_F (DragTest, FollowersAndTheRelativeIndexMoveWithTheControl)
 class KnobTest : public uitest::UiTest
 {
 protected:
-    qn::Knob knob{host, mixIndex, host.resources.skin.knobStrip, host.resources.skin.placeholder,
-                  0.5f, true};
+    MixKnob knob{host};
 };
 
 TEST_F (KnobTest, IsSizedFromItsStripAndShowsTheFrameOfItsValue)
 {
-    EXPECT_EQ (knob.getFrameSize(), 165);
+    EXPECT_EQ (knob.getFrameSize(), frameSize);
     EXPECT_EQ (knob.getFrameCount(), 181);
     EXPECT_EQ (knob.getWidth(), 176);
     EXPECT_EQ (knob.getHeight(), 186);
@@ -366,7 +377,7 @@ TEST_F (KnobTest, IsSizedFromItsStripAndShowsTheFrameOfItsValue)
     for (const auto& [value, frame] : table)
     {
         knob.parameterValueChanged (mixIndex, value);
-        EXPECT_EQ (knob.getFrameOffset(), frame * 165) << value;
+        EXPECT_EQ (knob.getFrameOffset(), frame * frameSize) << value;
         const auto image = uitest::snapshot (knob);
         EXPECT_EQ (image.getPixelAt (6 + 80, 80), frameMarker (frame)) << value;
         EXPECT_EQ (image.getPixelAt (2, 80).getAlpha(), 0) << value; // left of the frame
@@ -401,7 +412,7 @@ TEST_F (KnobTest, LabelColoursFollowHoverAndEnablement)
 {
     knob.setNameLabel ("Mix");
     knob.setValueLabel (qn::percentText);
-    EXPECT_EQ (knob.getNameLabel()->getBounds(), juce::Rectangle<int> (0, 165, 176, 11));
+    EXPECT_EQ (knob.getNameLabel()->getBounds(), juce::Rectangle<int> (0, frameSize, 176, 11));
     const auto& p = host.resources.palette;
     const auto colourOf = [] (qn::Label* label)
     { return label->findColour (juce::Label::textColourId); };
@@ -433,7 +444,7 @@ TEST_F (KnobTest, LabelColoursFollowHoverAndEnablement)
 TEST_F (KnobTest, AStripThatDoesNotDecodeGivesAKnobThatDrawsNothing)
 {
     const char junk[] = "no picture";
-    qn::Knob empty (host, 3, {junk, (int) sizeof (junk), 181}, {}, 0.5f, false);
+    qn::Knob empty (host, 3, {junk, (int) sizeof (junk)}, {}, 0.5f, false);
     EXPECT_EQ (empty.getFrameSize(), 0);
     EXPECT_EQ (empty.getFrameCount(), 1);
     for (const float v : {0.0f, 0.5f, 1.0f})
@@ -479,9 +490,9 @@ TEST (ValueToTextTest, PercentTruncatesAndTwoDecimalsRoundsHalfUp)
 
 TEST_F (KnobTest, ParamDisplayShowsItsValueAndHoverColour)
 {
-    qn::ParamDisplay display (host, 5, 0.0f, 0, juce::Justification::centredBottom,
-                              juce::Colour (0xff111111u), juce::Colour (0xff222222u),
-                              qn::twoDecimalsText);
+    qn::ParamDisplay display (host, 5, 0.0f, qn::FontKind::value,
+                              juce::Justification::centredBottom, juce::Colour (0xff111111u),
+                              juce::Colour (0xff222222u), qn::twoDecimalsText);
     display.setSize (60, 14);
     EXPECT_EQ (display.getLabel().getBounds(), display.getLocalBounds());
     display.parameterValueChanged (5, 0.125f);

@@ -10,15 +10,17 @@ namespace
 
 TEST (FontTest, EachSizeKindHasItsHeight)
 {
-    const std::vector<std::pair<int, float>> table{{0, 10.0f}, {1, 11.4f}, {2, 13.8f},
-                                                   {3, 13.8f}, {4, 14.8f}, {5, 12.8f}};
+    using K = qn::FontKind;
+    const std::vector<std::pair<K, float>> table{{K::value, 10.0f},  {K::label, 11.4f},
+                                                 {K::text, 13.8f},   {K::tip, 13.8f},
+                                                 {K::dialog, 14.8f}, {K::spare, 12.8f}};
     for (const auto& [kind, height] : table)
     {
         const qn::Font font (kind);
-        EXPECT_FLOAT_EQ (font.getHeight(), height) << "kind " << kind;
+        EXPECT_FLOAT_EQ (font.getHeight(), height) << "kind " << (int) kind;
         EXPECT_EQ (font.get().getTypefaceName(), qn::Font::typefaceName());
     }
-    EXPECT_TRUE (qn::Font (2, juce::Font::underlined).get().isUnderlined());
+    EXPECT_TRUE (qn::Font (qn::FontKind::text, juce::Font::underlined).get().isUnderlined());
 }
 
 // A family that is not installed draws with a face of no glyphs and no descent, which clips
@@ -27,33 +29,33 @@ TEST (FontTest, TheTypefaceIsAnInstalledFamilyWithADescent)
 {
     const auto name = qn::Font::typefaceName();
     EXPECT_TRUE (juce::Font::findAllTypefaceNames().contains (name)) << name;
-    EXPECT_GT (qn::Font (4).get().getDescent(), 0.0f);
-    EXPECT_GT (qn::Font (4, juce::Font::underlined).get().getDescent(), 0.0f);
+    EXPECT_GT (qn::Font (qn::FontKind::dialog).get().getDescent(), 0.0f);
+    EXPECT_GT (qn::Font (qn::FontKind::dialog, juce::Font::underlined).get().getDescent(), 0.0f);
 }
 
-class LayoutTest : public uitest::UiTest
+class EditorLookAndFeelTest : public uitest::UiTest
 {
 protected:
-    qn::Layout& layout = host.layout;
+    qn::EditorLookAndFeel& lookAndFeel = host.lookAndFeel;
 
     std::pair<int, int> idealSize (const juce::String& text, bool separator, int standard = 20)
     {
         int w = 0, h = 0;
-        layout.getIdealPopupMenuItemSize (text, separator, standard, w, h);
+        lookAndFeel.getIdealPopupMenuItemSize (text, separator, standard, w, h);
         return {w, h};
     }
 };
 
-TEST_F (LayoutTest, PopupItemsAreEighteenHighAndSeparatorsThree)
+TEST_F (EditorLookAndFeelTest, PopupItemsAreEighteenHighAndSeparatorsThree)
 {
     EXPECT_EQ (idealSize ("Retriggered", false).second, 18);
     EXPECT_EQ (idealSize ("Retriggered", false, -1).second, 18);
     EXPECT_EQ (idealSize ({}, true).second, 3);
 }
 
-TEST_F (LayoutTest, PopupItemWidthIsTheTextPlusItsMarginAndNotchAddsThirtyTwo)
+TEST_F (EditorLookAndFeelTest, PopupItemWidthIsTheTextPlusItsMarginAndNotchAddsThirtyTwo)
 {
-    const auto font = layout.getPopupMenuFont();
+    const auto font = lookAndFeel.getPopupMenuFont();
     EXPECT_FLOAT_EQ (font.getHeight(), 13.8f);
     const int text = juce::roundToInt (font.getStringWidthFloat ("Low Notch"));
 
@@ -63,40 +65,40 @@ TEST_F (LayoutTest, PopupItemWidthIsTheTextPlusItsMarginAndNotchAddsThirtyTwo)
     EXPECT_EQ (idealSize ("Low notch", false).first, lower + 32);
 }
 
-TEST_F (LayoutTest, PopupMenusHaveNoShadowAndATransparentWindow)
+TEST_F (EditorLookAndFeelTest, PopupMenusHaveNoShadowAndATransparentWindow)
 {
     juce::Component component;
-    EXPECT_EQ (layout.createDropShadowerForComponent (component), nullptr);
-    EXPECT_EQ (layout.getMenuWindowFlags() & juce::ComponentPeer::windowHasDropShadow, 0);
+    EXPECT_EQ (lookAndFeel.createDropShadowerForComponent (component), nullptr);
+    EXPECT_EQ (lookAndFeel.getMenuWindowFlags() & juce::ComponentPeer::windowHasDropShadow, 0);
 
     const auto& palette = host.resources.palette;
-    EXPECT_EQ (layout.findColour (juce::PopupMenu::backgroundColourId).getARGB(), 0u);
-    EXPECT_EQ (layout.findColour (juce::PopupMenu::headerTextColourId), palette.accent);
-    EXPECT_EQ (layout.findColour (juce::PopupMenu::textColourId), palette.bodyText);
-    EXPECT_EQ (layout.findColour (juce::PopupMenu::highlightedBackgroundColourId).getARGB(),
+    EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::backgroundColourId).getARGB(), 0u);
+    EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::headerTextColourId), palette.accent);
+    EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::textColourId), palette.bodyText);
+    EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::highlightedBackgroundColourId).getARGB(),
                0xccdcdcdcu);
 }
 
-TEST_F (LayoutTest, TheBackgroundIsRoundedWithCornersLeftClear)
+TEST_F (EditorLookAndFeelTest, TheBackgroundIsRoundedWithCornersLeftClear)
 {
     juce::Image image (juce::Image::ARGB, 100, 60, true);
     {
         juce::Graphics g (image);
-        layout.drawPopupMenuBackground (g, 100, 60);
+        lookAndFeel.drawPopupMenuBackground (g, 100, 60);
     }
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
     // Inside the thick dark rim, the fill shows.
     EXPECT_TRUE (uitest::isNear (image.getPixelAt (50, 30), juce::Colour (0xe6111111u)));
 }
 
-TEST_F (LayoutTest, ASeparatorIsOneLineBelowTheTopAndNothingInANarrowItem)
+TEST_F (EditorLookAndFeelTest, ASeparatorIsOneLineBelowTheTopAndNothingInANarrowItem)
 {
     const auto draw = [this] (int width)
     {
         juce::Image image (juce::Image::ARGB, juce::jmax (width, 1), 3, true);
         juce::Graphics g (image);
-        layout.drawPopupMenuItem (g, {0, 0, width, 3}, true, true, false, false, false, {}, {},
-                                  nullptr, nullptr);
+        lookAndFeel.drawPopupMenuItem (g, {0, 0, width, 3}, true, true, false, false, false, {}, {},
+                                       nullptr, nullptr);
         return image;
     };
     const auto wide = draw (40);
@@ -109,13 +111,13 @@ TEST_F (LayoutTest, ASeparatorIsOneLineBelowTheTopAndNothingInANarrowItem)
         EXPECT_EQ (narrow.getPixelAt (x, 1).getAlpha(), 0);
 }
 
-TEST_F (LayoutTest, ATickedItemShowsTheTickImage)
+TEST_F (EditorLookAndFeelTest, ATickedItemShowsTheTickImage)
 {
     juce::Image image (juce::Image::ARGB, 120, 18, true);
     {
         juce::Graphics g (image);
-        layout.drawPopupMenuItem (g, {0, 0, 120, 18}, false, true, false, true, false, "Synced", {},
-                                  nullptr, nullptr);
+        lookAndFeel.drawPopupMenuItem (g, {0, 0, 120, 18}, false, true, false, true, false,
+                                       "Synced", {}, nullptr, nullptr);
     }
     // The test tick is one opaque marker colour; somewhere in the icon column it shows.
     bool found = false;
@@ -125,11 +127,11 @@ TEST_F (LayoutTest, ATickedItemShowsTheTickImage)
     EXPECT_TRUE (found);
 }
 
-TEST_F (LayoutTest, TheComboBoxTextIsPlacedInsideTheFrameInTheMenuFont)
+TEST_F (EditorLookAndFeelTest, TheComboBoxTextIsPlacedInsideTheFrameInTheMenuFont)
 {
     qn::Menu menu (host, 3);
     juce::Label label;
-    layout.positionComboBoxText (menu, label);
+    lookAndFeel.positionComboBoxText (menu, label);
     EXPECT_EQ (label.getBounds(), juce::Rectangle<int> (1, 1, 80, 13));
     EXPECT_FLOAT_EQ (label.getFont().getHeight(), 11.4f);
     EXPECT_FLOAT_EQ (label.getMinimumHorizontalScale(), 1.0f);
@@ -137,7 +139,7 @@ TEST_F (LayoutTest, TheComboBoxTextIsPlacedInsideTheFrameInTheMenuFont)
 
 TEST (LabelTest, IsSetInTheEditorFontBottomLeftWithoutBorderAndTakesItsColour)
 {
-    qn::Label label (1, {});
+    qn::Label label (qn::FontKind::label, {});
     EXPECT_FLOAT_EQ (label.getFont().getHeight(), 11.4f);
     EXPECT_EQ (label.getFont().getTypefaceName(), qn::Font::typefaceName());
     EXPECT_EQ (label.getJustificationType(), juce::Justification::bottomLeft);

@@ -17,7 +17,7 @@ class MenuTest : public uitest::UiTest
 protected:
     MenuTest()
     {
-        menu.setLookAndFeel (&host.layout);
+        menu.setLookAndFeel (&host.lookAndFeel);
         for (const auto* text : {"Synced", "Retriggered", "1-Shot"})
             menu.addItem (text);
         host.registerControl (&menu);
@@ -39,9 +39,9 @@ TEST_F (MenuTest, TakesTheSizeOfOneFrameWhereverItIs)
 TEST_F (MenuTest, AStripThatDoesNotDecodeGivesAMenuThatDrawsNothing)
 {
     static const char junk[] = "no strip";
-    host.resources.skin.menuStrip = {junk, (int) sizeof (junk), 4};
+    host.resources.skin[qn::skinMenuStrip] = {junk, (int) sizeof (junk)};
     qn::Menu empty (host, 2);
-    empty.setLookAndFeel (&host.layout);
+    empty.setLookAndFeel (&host.lookAndFeel);
     EXPECT_EQ (empty.getWidth(), 0);
     empty.setSize (84, 15);
     empty.setEnabled (false);

@@ -78,7 +78,7 @@ class PanelTest : public uitest::UiTest
 
 TEST_F (PanelTest, APanelTakesItsImageSizeWhereverItIsAndPaintsTheImage)
 {
-    qn::ImagePanel panel (host, host.resources.skin.background, true, false);
+    qn::ImagePanel panel (host, host.resources.skin[qn::skinBackground], true, false);
     panel.setTopLeftPosition (30, 40);
     EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (30, 40, 600, 308));
     EXPECT_TRUE (panel.isOpaque());
@@ -99,7 +99,7 @@ TEST_F (PanelTest, ATransparentPanelLetsWhatIsBehindShowThrough)
         void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::red); }
     } back;
     back.setSize (20, 10);
-    qn::ImagePanel panel (host, {block.getData(), (int) block.getSize(), 1}, false, false);
+    qn::ImagePanel panel (host, {block.getData(), (int) block.getSize()}, false, false);
     back.addAndMakeVisible (panel);
 
     const auto image = uitest::snapshot (back);
@@ -110,18 +110,18 @@ TEST_F (PanelTest, ATransparentPanelLetsWhatIsBehindShowThrough)
 TEST_F (PanelTest, AnUndecodableImageGivesAnEmptyPanel)
 {
     const char junk[] = "none";
-    qn::ImagePanel panel (host, {junk, (int) sizeof (junk), 1}, true, false);
+    qn::ImagePanel panel (host, {junk, (int) sizeof (junk)}, true, false);
     EXPECT_EQ (panel.getWidth(), 0);
     EXPECT_EQ (panel.getHeight(), 0);
 }
 
 TEST_F (PanelTest, OnlyAClickablePanelOpensTheWelcomePageOnEveryRelease)
 {
-    qn::ImagePanel still (host, host.resources.skin.background, true, false);
+    qn::ImagePanel still (host, host.resources.skin[qn::skinBackground], true, false);
     still.mouseUp (mouseAt (still, {5, 5}));
     EXPECT_TRUE (host.platform.opened.empty());
 
-    qn::ImagePanel clickable (host, host.resources.skin.background, true, true);
+    qn::ImagePanel clickable (host, host.resources.skin[qn::skinBackground], true, true);
     clickable.mouseUp (mouseAt (clickable, {5, 5}));
     clickable.mouseUp (mouseAt (clickable, {5, 5}, juce::ModifierKeys::rightButtonModifier));
     ASSERT_EQ (host.platform.opened.size(), 2u);
@@ -134,12 +134,25 @@ TEST_F (PanelTest, APanelDeletesTheComponentsPlacedOnIt)
 {
     juce::Component::SafePointer<juce::Component> child;
     {
-        qn::ImagePanel panel (host, host.resources.skin.background, true, false);
-        auto* placed = new juce::Component();
+        qn::ImagePanel panel (host, host.resources.skin[qn::skinBackground], true, false);
+        auto* placed = panel.place (std::make_unique<juce::Component>());
         child = placed;
-        panel.addAndMakeVisible (placed);
+        EXPECT_TRUE (placed->isVisible());
+        EXPECT_EQ (placed->getParentComponent(), &panel);
     }
     EXPECT_EQ (child, nullptr);
+}
+
+// The editor keeps the parts it lays on its panels; the panel going first must not delete them.
+TEST_F (PanelTest, APartItsOwnerOnlyAddsOutlivesThePanel)
+{
+    auto part = std::make_unique<juce::Component>();
+    {
+        qn::ImagePanel panel (host, host.resources.skin[qn::skinBackground], true, false);
+        panel.addAndMakeVisible (*part);
+    }
+    EXPECT_EQ (part->getParentComponent(), nullptr);
+    part.reset();
 }
 
 TEST_F (PanelTest, TheSplashHidesOnAReleaseAndTheClickAreaShowsItAgain)
@@ -153,7 +166,7 @@ TEST_F (PanelTest, TheSplashHidesOnAReleaseAndTheClickAreaShowsItAgain)
     EXPECT_TRUE (host.platform.opened.empty());
 
     qn::SplashClickArea area (host.getControlEditor(), splash,
-                              host.resources.skin.makerLogo.decode());
+                              host.resources.skin[qn::skinMakerLogo].decode());
     area.mouseUp (mouseAt (area, {1, 1}));
     EXPECT_TRUE (splash.isVisible());
 }
@@ -161,7 +174,8 @@ TEST_F (PanelTest, TheSplashHidesOnAReleaseAndTheClickAreaShowsItAgain)
 TEST_F (PanelTest, TheClickAreaDrawsItsHoverImageOnlyUnderTheMouse)
 {
     qn::Splash splash (host);
-    qn::SplashClickArea area (host.getControlEditor(), splash, host.resources.skin.tick.decode());
+    qn::SplashClickArea area (host.getControlEditor(), splash,
+                              host.resources.skin[qn::skinTick].decode());
     EXPECT_EQ (area.getBounds(), juce::Rectangle<int> (0, 0, 10, 10));
     EXPECT_EQ (uitest::snapshot (area).getPixelAt (5, 5).getAlpha(), 0);
     area.mouseEnter (mouseAt (area, {5, 5}));

@@ -81,8 +81,8 @@ protected:
         lines.setBounds (75, 95, 450, 76);
     }
 
-    qn::TipView line{host, " ", 3};
-    qn::TipView lines{host, " ", 3};
+    qn::TipView line{host, " ", qn::FontKind::tip};
+    qn::TipView lines{host, " ", qn::FontKind::tip};
 };
 
 TEST_F (TipViewTest, EveryViewRegistersForScrollingAndShowsTheNewestStatus)

@@ -7,7 +7,7 @@
 #include "ui/AudioControl.h"
 #include "ui/ControlEditor.h"
 #include "ui/ControlHost.h"
-#include "ui/Layout.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/Platform.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,8 @@ inline juce::MemoryBlock makeStripPng (int width, int frameHeight, int frames)
     return out.getMemoryBlock();
 }
 
-// A skin with every image at the size the controls expect, made once per test program.
+// A skin with every image of the inventory at its size, frames marked, made once per test
+// program.
 class TestSkin
 {
 public:
@@ -113,36 +114,12 @@ public:
 private:
     TestSkin()
     {
-        skin.tick = image (10, 10, 1);
-        skin.menuStrip = image (84, 15, 4);
-        skin.knobStrip = image (165, 165, 181);
-        skin.placeholder = image (1, 1, 1);
-        skin.smallPlaceholder = image (1, 1, 1);
-        skin.okButton = image (73, 20, 2);
-        skin.cancelButton = image (73, 20, 2);
-        skin.yesButton = image (73, 20, 2);
-        skin.noButton = image (73, 20, 2);
-        skin.removeButton = image (11, 11, 2);
-        skin.background = image (600, 308, 1);
-        skin.advancedPanel = image (600, 308, 1);
-        skin.closeButton = image (11, 11, 2);
-        skin.moveLeftButton = image (47, 39, 3);
-        skin.moveRightButton = image (47, 39, 3);
-        skin.advancedButton = image (47, 39, 3);
-        for (auto& b : skin.waveButtons)
-            b = image (47, 39, 4);
-        for (auto& b : skin.loopLengthButtons)
-            b = image (28, 18, 4);
-        skin.makerLogo = image (50, 33, 2);
-        skin.partnerLogo = image (105, 57, 2);
-        skin.splash = image (600, 308, 1);
-    }
-
-    qn::SkinImage image (int width, int frameHeight, int frames)
-    {
-        blocks.push_back (makeStripPng (width, frameHeight, frames));
-        const auto& block = blocks.back();
-        return {block.getData(), (int) block.getSize(), frames};
+        for (int id = 0; id < qn::skinImageCount; ++id)
+        {
+            const auto& layout = qn::skinLayout (qn::SkinImageId (id));
+            blocks.push_back (makeStripPng (layout.width, layout.frameHeight, layout.frames));
+            skin[qn::SkinImageId (id)] = {blocks.back().getData(), (int) blocks.back().getSize()};
+        }
     }
 
     std::deque<juce::MemoryBlock> blocks;
@@ -153,6 +130,15 @@ inline qn::Palette testPalette()
     return {juce::Colour (0xffdcdcdcu), juce::Colour (0xff505050u), juce::Colour (0xff505051u),
             juce::Colour (0xffaaaaaau), juce::Colour (0xffaaaaabu), juce::Colour (0xffe6e6e6u),
             juce::Colour (0xff9f632bu)};
+}
+
+// The product's own: the toolkit's tests probe its pixels.
+inline qn::LookColours testLookColours()
+{
+    return {juce::Colour (0xb3000000u), juce::Colour (0xe66e6e6eu), juce::Colour (0xe6000000u),
+            juce::Colour (0xff000000u), juce::Colour (0xff181818u), juce::Colour (0xfffafafau),
+            juce::Colour (0xff000000u), juce::Colour (0xe6111111u), juce::Colour (0xcc0a0a0au),
+            juce::Colour (0xe6737373u), juce::Colour (0xff878787u)};
 }
 
 inline qn::ProductInfo testProductInfo()
@@ -252,7 +238,7 @@ public:
     FakeControlHost()
         : processorDispatcher (false)
         , controlEditor (&processorDispatcher)
-        , layout (resources.palette, resources.skin.tick)
+        , lookAndFeel (resources)
     {
         // The tests deliver by calling tick(), never by waiting.
         controlEditor.getDispatcher()->stopTimer();
@@ -261,7 +247,7 @@ public:
     qn::ControlEditor& getControlEditor() override { return controlEditor; }
     const qn::EditorResources& getResources() const override { return resources; }
     qn::Platform& getPlatform() override { return platform; }
-    qn::Layout& getLayout() override { return layout; }
+    qn::EditorLookAndFeel& getEditorLookAndFeel() override { return lookAndFeel; }
     qn::ButtonStates* getButtonStates() override { return buttonStates; }
 
     void setParameterStep (int index, int step) override
@@ -305,7 +291,18 @@ public:
             list.push_back (control);
     }
 
+    void removeControl (qn::AudioControl* control) override
+    {
+        for (auto& [index, list] : controls)
+            list.erase (std::remove (list.begin(), list.end(), control), list.end());
+    }
+
     void addScrollingText (qn::ScrollableText* text) override { scrollingTexts.push_back (text); }
+    void removeScrollingText (qn::ScrollableText* text) override
+    {
+        scrollingTexts.erase (std::remove (scrollingTexts.begin(), scrollingTexts.end(), text),
+                              scrollingTexts.end());
+    }
 
     void showOkCancelDialog (const juce::String& title, const juce::String& message,
                              std::unique_ptr<qn::Event> okEvent,
@@ -323,11 +320,12 @@ public:
     void tick() { controlEditor.getDispatcher()->timerCallback(); }
     qn::EventDispatcher& editorDispatcher() { return *controlEditor.getDispatcher(); }
 
-    qn::EditorResources resources{testPalette(), TestSkin::get().skin, testProductInfo()};
+    qn::EditorResources resources{testPalette(), testLookColours(), TestSkin::get().skin,
+                                  testProductInfo()};
     FakePlatform platform;
     qn::EventDispatcher processorDispatcher;
     qn::ControlEditor controlEditor;
-    qn::Layout layout;
+    qn::EditorLookAndFeel lookAndFeel;
     qn::ButtonStates* buttonStates = nullptr;
 
     std::vector<ParameterCall> calls;

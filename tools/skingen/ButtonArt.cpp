@@ -2,6 +2,7 @@
 
 #include "Surfaces.h"
 #include "product/ProductConstants.h"
+#include "ui/SkinInventory.h"
 
 namespace qn::skingen
 {
@@ -16,6 +17,13 @@ enum Frame
     on,
     onOver
 };
+
+// One frame of the image, from its top left.
+juce::Rectangle<float> frameArea (SkinImageId id)
+{
+    const auto& layout = skinLayout (id);
+    return {0.0f, 0.0f, (float) layout.width, (float) layout.frameHeight};
+}
 
 juce::PathStrokeType lineStroke (float thickness)
 {
@@ -48,7 +56,8 @@ void drawArrow (juce::Graphics& g, bool left, juce::Colour colour)
     arrow.lineTo (16.5f, 19.5f);
     arrow.lineTo (22.0f, 25.0f);
     if (!left)
-        arrow.applyTransform (juce::AffineTransform::scale (-1.0f, 1.0f).translated (47.0f, 0.0f));
+        arrow.applyTransform (juce::AffineTransform::scale (-1.0f, 1.0f)
+                                  .translated (frameArea (skinMoveRightButton).getWidth(), 0.0f));
     g.setColour (colour);
     g.strokePath (arrow, lineStroke (1.8f));
 }
@@ -95,7 +104,7 @@ ButtonArt::ButtonArt (const SkinFont& f)
 
 juce::Image ButtonArt::tick() const
 {
-    return Surfaces::makeStrip (10, 10, 1,
+    return Surfaces::makeStrip (skinTick,
                                 [] (juce::Graphics& g, int)
                                 {
                                     juce::Path mark;
@@ -110,12 +119,12 @@ juce::Image ButtonArt::tick() const
 juce::Image ButtonArt::menuStrip() const
 {
     return Surfaces::makeStrip (
-        84, 15, 4,
+        skinMenuStrip,
         [] (juce::Graphics& g, int frame)
         {
             const bool disabled = frame >= 2;
             const bool hovered = frame % 2 == 1;
-            const auto area = juce::Rectangle<float> (0.0f, 0.0f, 84.0f, 15.0f);
+            const auto area = frameArea (skinMenuStrip);
             if (disabled)
                 Surfaces::drawBody (g, area, 3.0f, juce::Colour (0xff1b1c1e),
                                     juce::Colour (hovered ? 0xff34363a : 0xff2a2c2f));
@@ -138,10 +147,10 @@ juce::Image ButtonArt::menuStrip() const
 juce::Image ButtonArt::dialogButton (const juce::String& caption) const
 {
     return Surfaces::makeStrip (
-        73, 20, 2,
+        skinOkButton,
         [this, caption] (juce::Graphics& g, int frame)
         {
-            const auto area = juce::Rectangle<float> (0.0f, 0.0f, 73.0f, 20.0f);
+            const auto area = frameArea (skinOkButton);
             Surfaces::drawBody (g, area, 4.0f,
                                 juce::Colour (frame == over ? 0xff3b3e43 : 0xff2a2c30),
                                 juce::Colour (0xff111214));
@@ -153,7 +162,7 @@ juce::Image ButtonArt::dialogButton (const juce::String& caption) const
 
 juce::Image ButtonArt::removeButton() const
 {
-    return Surfaces::makeStrip (11, 11, 2,
+    return Surfaces::makeStrip (skinRemoveButton,
                                 [] (juce::Graphics& g, int frame)
                                 {
                                     const auto cross =
@@ -174,7 +183,7 @@ juce::Image ButtonArt::removeButton() const
 
 juce::Image ButtonArt::closeButton() const
 {
-    return Surfaces::makeStrip (11, 11, 2,
+    return Surfaces::makeStrip (skinCloseButton,
                                 [] (juce::Graphics& g, int frame)
                                 {
                                     if (frame == over)
@@ -189,8 +198,11 @@ juce::Image ButtonArt::closeButton() const
 
 juce::Image ButtonArt::commandButton (Command command) const
 {
+    const auto id = command == Command::moveLeft    ? skinMoveLeftButton
+                    : command == Command::moveRight ? skinMoveRightButton
+                                                    : skinAdvancedButton;
     return Surfaces::makeStrip (
-        47, 39, 3,
+        id,
         [command] (juce::Graphics& g, int frame)
         {
             const bool pressed = frame == 2;
@@ -214,7 +226,7 @@ juce::Image ButtonArt::commandButton (Command command) const
 juce::Image ButtonArt::waveButton (const std::vector<float>& table) const
 {
     return Surfaces::makeStrip (
-        47, 39, 4,
+        skinWaveButton (0),
         [&table] (juce::Graphics& g, int frame)
         {
             const bool isOn = frame == on || frame == onOver;
@@ -250,20 +262,21 @@ juce::Image ButtonArt::waveButton (const std::vector<float>& table) const
 juce::Image ButtonArt::loopLengthButton (int length) const
 {
     static const char* const captions[loopLengthCount] = {"1/8", "1/4", "1/2", "1 bar"};
-    constexpr float segment = 28.0f;
-    constexpr float rowWidth = segment * (float) loopLengthCount;
+    const auto frame = frameArea (skinLoopLengthButton (length));
+    const float segment = frame.getWidth();
+    const float rowWidth = segment * (float) loopLengthCount;
 
     // The whole row is drawn with this segment in the frame's state and cut to the segment, so
     // the four images line up into one control.
     return Surfaces::makeStrip (
-        28, 18, 4,
-        [this, length, segment] (juce::Graphics& g, int frame)
+        skinLoopLengthButton (length),
+        [this, length, segment, rowWidth, frame] (juce::Graphics& g, int state)
         {
-            const bool isOn = frame == on || frame == onOver;
-            const bool hovered = frame == over || frame == onOver;
+            const bool isOn = state == on || state == onOver;
+            const bool hovered = state == over || state == onOver;
             g.setOrigin ({-(int) segment * length, 0});
 
-            const auto row = juce::Rectangle<float> (0.0f, 0.0f, rowWidth, 18.0f);
+            const auto row = frame.withWidth (rowWidth);
             Surfaces::drawBody (g, row, 4.0f, juce::Colour (tones::body),
                                 juce::Colour (tones::bodyEdge));
             for (int k = 1; k < loopLengthCount; ++k)
@@ -272,8 +285,7 @@ juce::Image ButtonArt::loopLengthButton (int length) const
                 g.fillRect (segment * (float) k, 3.0f, 1.0f, 12.0f);
             }
 
-            const auto own =
-                juce::Rectangle<float> (segment * (float) length, 0.0f, segment, 18.0f);
+            const auto own = frame.withX (segment * (float) length);
             if (isOn || hovered)
             {
                 juce::Graphics::ScopedSaveState clip (g);

@@ -1,6 +1,7 @@
 // The strips of the small controls: the menu, the tick of popup items, the dialog buttons, the
 // close and remove buttons, the command buttons, the wave buttons and the loop-length buttons.
-// Frames are stacked from the top in the order the button kinds read them.
+// Each is drawn at the frame size and count of its row in the skin's inventory, frames stacked
+// from the top in the order the button kinds read them.
 #pragma once
 
 #include "SkinFont.h"
@@ -22,24 +23,21 @@ public:
 
     explicit ButtonArt (const SkinFont& font);
 
-    // 10 x 10.
     juce::Image tick() const;
-    // 84 x 60: normal, mouse over, disabled, disabled with the mouse over.
+    // Normal, mouse over, disabled, disabled with the mouse over.
     juce::Image menuStrip() const;
-    // 73 x 40: normal, mouse over.
+    // Normal, mouse over.
     juce::Image dialogButton (const juce::String& caption) const;
-    // 11 x 22: normal, mouse over; drawn for the light MIDI-learn display.
+    // Normal, mouse over; drawn for the light MIDI-learn display.
     juce::Image removeButton() const;
-    // 11 x 22: normal, mouse over; drawn for the dark advanced panel.
+    // Normal, mouse over; drawn for the dark advanced panel.
     juce::Image closeButton() const;
-    // 47 x 117: normal, mouse over, pressed.
+    // Normal, mouse over, pressed.
     juce::Image commandButton (Command command) const;
-    // 47 x 156: normal, mouse over, on, on with the mouse over; the curve of a wave's table.
+    // Normal, mouse over, on, on with the mouse over; the curve of a wave's table.
     juce::Image waveButton (const std::vector<float>& table) const;
-    // 28 x 72, the same four frames; length 0..3 is one segment of a row of four.
+    // The same four frames; each length is one segment of a row of them.
     juce::Image loopLengthButton (int length) const;
-
-    static constexpr int loopLengthCount = 4;
 
 private:
     const SkinFont& font;

@@ -1,9 +1,8 @@
-// Where the product editor places the controls that the face and the panel draw wells and
-// captions under, taken from the editor's own layout, with the sizes the controls have.
+// The places of the controls that the face and the panel draw wells and captions under, read
+// from the rows of the editor's own layout.
 #pragma once
 
 #include "product/AudioEditorLayout.h"
-#include "ui/waveedit/WaveGeometry.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -20,43 +19,46 @@ struct Spot
     }
 };
 
-constexpr Spot spotOf (const int (&bounds)[4])
+constexpr Spot spotOf (const editorLayout::Bounds& bounds)
 {
-    return {bounds[0], bounds[1], bounds[2], bounds[3]};
+    return {bounds.x, bounds.y, bounds.width, bounds.height};
 }
 
-constexpr Spot spotAt (editorLayout::Position at, int width, int height)
+constexpr Spot spotOf (editorLayout::Part part, int n = 0)
 {
-    return {at.x, at.y, width, height};
+    return spotOf (editorLayout::row (part, n).bounds);
 }
 
-constexpr int windowWidth = 600;
-constexpr int windowHeight = 308;
+// The background and the panels are the window's size.
+constexpr int windowWidth = skinLayout (skinBackground).width;
+constexpr int windowHeight = skinLayout (skinBackground).height();
 
-// Main face. The knob lands 9 pixels left and 2 up of where it is asked for, and draws its
-// 165-pixel frame 6 pixels right of its own origin; its value label lies inside it.
-constexpr Spot knobFrame{editorLayout::mixKnobAsked.x - 9 + 6, editorLayout::mixKnobAsked.y - 2,
-                         165, 165};
-constexpr Spot knobValueLabel{editorLayout::mixKnobAsked.x - 9 + editorLayout::mixValueLabel[0],
-                              editorLayout::mixKnobAsked.y - 2 + editorLayout::mixValueLabel[1],
-                              editorLayout::mixValueLabel[2], editorLayout::mixValueLabel[3]};
-constexpr Spot waveView =
-    spotAt (editorLayout::waveViewAt, WaveGeometry::width, WaveGeometry::height);
+// Main face. The knob draws its square frame inside itself; its value label lies inside it too.
+constexpr Spot knob = spotOf (editorLayout::Part::mixKnob);
+constexpr Spot knobFrame{knob.x + FilmStrip::knobFrameX, knob.y, skinLayout (skinKnobStrip).width,
+                         skinLayout (skinKnobStrip).frameHeight};
+constexpr Spot knobValueLabel = []
+{
+    const auto label = editorLayout::row (editorLayout::Part::mixKnob).valueLabel;
+    return Spot{knob.x + label.x, knob.y + label.y, label.width, label.height};
+}();
+constexpr Spot waveView = spotOf (editorLayout::Part::waveView);
 constexpr int waveViewValueMargin = WaveGeometry::valueMargin;
-constexpr Spot tipView = spotOf (editorLayout::tipViewBounds);
+constexpr Spot tipView = spotOf (editorLayout::Part::tipView);
 
 constexpr Spot waveButton (int n)
 {
-    return spotAt (editorLayout::waveButtonAt (n), 47, 39);
+    return spotOf (editorLayout::Part::waveButton, n);
 }
 
 // Advanced panel.
-constexpr Spot syncMenu = spotAt (editorLayout::syncMenuAt, 84, 15);
-constexpr Spot midiInMenu = spotAt (editorLayout::midiInMenuAt, 84, 15);
-constexpr Spot octaveMenu = spotAt (editorLayout::midiInOctaveMenuAt, 84, 15);
-constexpr Spot advancedTipView = spotOf (editorLayout::advancedTipViewBounds);
+constexpr Spot syncMenu = spotOf (editorLayout::Part::syncMenu);
+constexpr Spot midiInMenu = spotOf (editorLayout::Part::midiInMenu);
+constexpr Spot octaveMenu = spotOf (editorLayout::Part::midiInOctaveMenu);
+constexpr Spot advancedTipView = spotOf (editorLayout::Part::advancedTipView);
 // The "Check for updates" link: its width follows its text.
-constexpr Spot updateLink{editorLayout::updateLinkBounds[0], editorLayout::updateLinkBounds[1], 120,
-                          editorLayout::updateLinkBounds[3]};
+constexpr Spot updateLink{spotOf (editorLayout::Part::updateLink).x,
+                          spotOf (editorLayout::Part::updateLink).y, 120,
+                          spotOf (editorLayout::Part::updateLink).height};
 
 } // namespace qn::skingen::layout

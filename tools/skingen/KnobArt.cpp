@@ -43,8 +43,7 @@ float KnobArt::angleFor (float value)
 
 juce::Image KnobArt::drawStrip()
 {
-    return Surfaces::makeStrip (frameSize, frameSize, frameCount,
-                                [] (juce::Graphics& g, int frame)
+    return Surfaces::makeStrip (skinKnobStrip, [] (juce::Graphics& g, int frame)
                                 { drawFrame (g, (float) frame / (float) (frameCount - 1)); });
 }
 

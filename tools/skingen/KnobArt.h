@@ -1,7 +1,9 @@
-// The knob's film strip: 181 frames of 165 x 165 stacked from the top, value 0 in frame 0 and
-// value 1 in frame 180. Each frame shows the cap with its pointer and the value arc over the
-// arc's track; the scale lies on the face below it.
+// The knob's film strip: the inventory's square frames stacked from the top, value 0 in the
+// first and value 1 in the last. Each frame shows the cap with its pointer and the value arc over
+// the arc's track; the scale lies on the face below it.
 #pragma once
+
+#include "ui/SkinInventory.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -11,8 +13,8 @@ namespace qn::skingen
 class KnobArt
 {
 public:
-    static constexpr int frameSize = 165;
-    static constexpr int frameCount = 181;
+    static constexpr int frameSize = skinLayout (skinKnobStrip).width;
+    static constexpr int frameCount = skinLayout (skinKnobStrip).frames;
     // Radius of the value arc; the face's scale lies outside it.
     static constexpr float arcRadius = 72.0f;
 

@@ -32,7 +32,7 @@ LogoArt::LogoArt (const SkinFont& f)
 juce::Image LogoArt::makerLogo() const
 {
     return Surfaces::makeStrip (
-        50, 33, 2,
+        skinMakerLogo,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);
@@ -60,7 +60,7 @@ juce::Image LogoArt::makerLogo() const
 juce::Image LogoArt::partnerLogo() const
 {
     return Surfaces::makeStrip (
-        105, 57, 2,
+        skinPartnerLogo,
         [this] (juce::Graphics& g, int frame)
         {
             const auto colour = logoColour (frame);

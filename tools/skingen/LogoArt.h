@@ -1,5 +1,5 @@
-// The two logo buttons: the maker's mark (50 x 66) and the partner's (105 x 114), each two
-// frames, normal and mouse over, with the sites' display names set in them.
+// The two logo buttons: the maker's mark and the partner's, each two frames, normal and mouse
+// over, with the sites' display names set in them.
 #pragma once
 
 #include "SkinFont.h"

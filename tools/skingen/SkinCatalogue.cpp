@@ -29,51 +29,70 @@ SkinCatalogue::SkinCatalogue (const SkinFont& font, const FactoryWaves& waves)
     const LogoArt logos (font);
     const PanelArt panels (font, waves);
 
-    images = {
-        {"tick", 1, buttons.tick()},
-        {"menuStrip", 4, buttons.menuStrip()},
-        {"knobStrip", KnobArt::frameCount, KnobArt::drawStrip()},
-        // Both draw nothing visible; their one pixel differs so that neither stands for the
-        // other by mistake.
-        {"placeholder", 1, onePixel (juce::Colours::transparentBlack)},
-        {"smallPlaceholder", 1, onePixel (juce::Colour (0x01000000))},
-        {"okButton", 2, buttons.dialogButton ("OK")},
-        {"cancelButton", 2, buttons.dialogButton ("Cancel")},
-        {"yesButton", 2, buttons.dialogButton ("Yes")},
-        {"noButton", 2, buttons.dialogButton ("No")},
-        {"removeButton", 2, buttons.removeButton()},
-        {"background", 1, panels.background()},
-        {"advancedPanel", 1, panels.advancedPanel()},
-        {"closeButton", 2, buttons.closeButton()},
-        {"moveLeftButton", 3, buttons.commandButton (ButtonArt::Command::moveLeft)},
-        {"moveRightButton", 3, buttons.commandButton (ButtonArt::Command::moveRight)},
-        {"advancedButton", 3, buttons.commandButton (ButtonArt::Command::advanced)},
+    const auto draw = [&] (SkinImageId id) -> juce::Image
+    {
+        if (id >= skinFirstWaveButton && id < skinFirstWaveButton + waveCount)
+            return buttons.waveButton (waves.table (id - skinFirstWaveButton));
+        if (id >= skinFirstLoopLengthButton && id < skinFirstLoopLengthButton + loopLengthCount)
+            return buttons.loopLengthButton (id - skinFirstLoopLengthButton);
+        switch (id)
+        {
+            case skinTick:
+                return buttons.tick();
+            case skinMenuStrip:
+                return buttons.menuStrip();
+            case skinKnobStrip:
+                return KnobArt::drawStrip();
+            // Both draw nothing visible; their one pixel differs so that neither stands for the
+            // other by mistake.
+            case skinPlaceholder:
+                return onePixel (juce::Colours::transparentBlack);
+            case skinSmallPlaceholder:
+                return onePixel (juce::Colour (0x01000000));
+            case skinOkButton:
+                return buttons.dialogButton ("OK");
+            case skinCancelButton:
+                return buttons.dialogButton ("Cancel");
+            case skinYesButton:
+                return buttons.dialogButton ("Yes");
+            case skinNoButton:
+                return buttons.dialogButton ("No");
+            case skinRemoveButton:
+                return buttons.removeButton();
+            case skinBackground:
+                return panels.background();
+            case skinAdvancedPanel:
+                return panels.advancedPanel();
+            case skinCloseButton:
+                return buttons.closeButton();
+            case skinMoveLeftButton:
+                return buttons.commandButton (ButtonArt::Command::moveLeft);
+            case skinMoveRightButton:
+                return buttons.commandButton (ButtonArt::Command::moveRight);
+            case skinAdvancedButton:
+                return buttons.commandButton (ButtonArt::Command::advanced);
+            case skinMakerLogo:
+                return logos.makerLogo();
+            case skinPartnerLogo:
+                return logos.partnerLogo();
+            case skinSplash:
+                return panels.splash();
+            default:
+                throw std::logic_error ("no drawing for skin image " +
+                                        skinFileName (id).toStdString());
+        }
     };
-    for (int wave = 0; wave < waveCount; ++wave)
-        images.push_back ({waveButtonName (wave), 4, buttons.waveButton (waves.table (wave))});
-    for (int length = 0; length < ButtonArt::loopLengthCount; ++length)
-        images.push_back ({loopLengthButtonName (length), 4, buttons.loopLengthButton (length)});
-    images.push_back ({"makerLogo", 2, logos.makerLogo()});
-    images.push_back ({"partnerLogo", 2, logos.partnerLogo()});
-    images.push_back ({"splash", 1, panels.splash()});
-}
 
-const SkinImage& SkinCatalogue::find (const juce::String& name) const
-{
-    for (const auto& image : images)
-        if (image.name == name)
-            return image;
-    throw std::out_of_range ("no skin image " + name.toStdString());
-}
-
-juce::String SkinCatalogue::waveButtonName (int wave)
-{
-    return "waveButton" + juce::String (wave).paddedLeft ('0', 2);
-}
-
-juce::String SkinCatalogue::loopLengthButtonName (int length)
-{
-    return "loopLengthButton" + juce::String (length);
+    for (int index = 0; index < skinImageCount; ++index)
+    {
+        const auto id = SkinImageId (index);
+        const auto& layout = skinLayout (id);
+        auto image = draw (id);
+        if (image.getWidth() != layout.width || image.getHeight() != layout.height())
+            throw std::logic_error (skinFileName (id).toStdString() +
+                                    " is not drawn at the size of the inventory");
+        images.push_back ({id, skinFileName (id), layout.frames, std::move (image)});
+    }
 }
 
 } // namespace qn::skingen

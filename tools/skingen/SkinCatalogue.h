@@ -1,16 +1,18 @@
-// Every image of the skin under the name of its file in resources/, with its frame count.
+// Every image of the skin, drawn in the order of the editor's inventory of them.
 #pragma once
 
 #include "FactoryWaves.h"
 #include "SkinFont.h"
+#include "ui/SkinInventory.h"
 
 #include <vector>
 
 namespace qn::skingen
 {
 
-struct SkinImage
+struct DrawnImage
 {
+    SkinImageId id;
     juce::String name; // the file name without ".png"
     int frames;
     juce::Image image;
@@ -19,17 +21,14 @@ struct SkinImage
 class SkinCatalogue
 {
 public:
+    // Throws std::logic_error when a drawing is not the size the inventory gives it.
     SkinCatalogue (const SkinFont& font, const FactoryWaves& waves);
 
-    const std::vector<SkinImage>& getImages() const { return images; }
-    // The image of that name; throws std::out_of_range for a name the skin does not have.
-    const SkinImage& find (const juce::String& name) const;
-
-    static juce::String waveButtonName (int wave);
-    static juce::String loopLengthButtonName (int length);
+    const std::vector<DrawnImage>& getImages() const { return images; }
+    const DrawnImage& get (SkinImageId id) const { return images[(size_t) id]; }
 
 private:
-    std::vector<SkinImage> images;
+    std::vector<DrawnImage> images;
 };
 
 } // namespace qn::skingen

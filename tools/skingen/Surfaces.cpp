@@ -18,6 +18,13 @@ juce::Image Surfaces::makeStrip (int width, int frameHeight, int frames,
     return strip;
 }
 
+juce::Image Surfaces::makeStrip (SkinImageId image,
+                                 const std::function<void (juce::Graphics&, int)>& drawFrame)
+{
+    const auto& layout = skinLayout (image);
+    return makeStrip (layout.width, layout.frameHeight, layout.frames, drawFrame);
+}
+
 void Surfaces::fillFace (juce::Graphics& g, juce::Rectangle<float> area)
 {
     g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (tones::faceTop), area.getY(),

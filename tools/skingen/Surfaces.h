@@ -2,6 +2,8 @@
 // wells cut into it, raised control bodies and captions.
 #pragma once
 
+#include "ui/SkinInventory.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
@@ -33,6 +35,9 @@ public:
     // An image of `frames` frames of width x frameHeight stacked from the top; drawFrame paints
     // one frame into (0, 0, width, frameHeight), clipped to it.
     static juce::Image makeStrip (int width, int frameHeight, int frames,
+                                  const std::function<void (juce::Graphics&, int)>& drawFrame);
+    // The same at the frame size and frame count the skin's inventory gives the image.
+    static juce::Image makeStrip (SkinImageId image,
                                   const std::function<void (juce::Graphics&, int)>& drawFrame);
 
     // The main face's vertical gradient over the area.

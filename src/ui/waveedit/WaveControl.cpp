@@ -22,6 +22,11 @@ WaveControl::WaveControl (const Options& settings)
     , curveColour (settings.curveColour.value_or (editor.getResources().palette.highlight))
     , history (settings.waveEditData)
     , random ((uint32_t) (juce::Time::currentTimeMillis() / 1000))
+    , pointEditor (settings.waveEditData,
+                   {settings.vertical, settings.simpleGrid, locks,
+                    WaveReadout{settings.inOutReadout, settings.vertical, settings.valueRangeLow,
+                                settings.valueRangeHigh}},
+                   *this)
 {
     if (options.vertical)
         setSize (WaveGeometry::height, WaveGeometry::width);
@@ -55,8 +60,7 @@ WaveControl::WaveControl (const Options& settings)
 
 WaveControl::~WaveControl()
 {
-    if (dragging)
-        endPointDrag();
+    pointEditor.endDrag();
     removeSelection();
 }
 
@@ -173,28 +177,19 @@ void WaveControl::setPointX (int wave, int slot, int step)
 {
     if (isSlotLocked (slot))
         return;
-    const int id = data.xParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterStep (id, step);
-    editor.endParameterGesture (id);
+    editor.setStepAsGesture (data.xParameterIds[wave][slot], step);
 }
 
 void WaveControl::setPointY (int wave, int slot, float level)
 {
-    const int id = data.yParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterValue (id, level);
-    editor.endParameterGesture (id);
+    editor.setValueAsGesture (data.yParameterIds[wave][slot], level);
 }
 
 void WaveControl::setPointType (int wave, int slot, int type)
 {
     if (isSlotLocked (slot))
         return;
-    const int id = data.typeParameterIds[wave][slot];
-    editor.beginParameterGesture (id);
-    editor.setParameterStep (id, type);
-    editor.endParameterGesture (id);
+    editor.setStepAsGesture (data.typeParameterIds[wave][slot], type);
 }
 
 Platform& WaveControl::getPlatform() const noexcept
@@ -206,8 +201,7 @@ void WaveControl::visibilityChanged()
 {
     if (isVisible())
         return;
-    if (dragging)
-        endPointDrag();
+    pointEditor.endDrag();
     removeSelection();
 }
 
@@ -216,7 +210,7 @@ void WaveControl::postSelectionEvent (int id)
     if (plainSelectionEvents)
         postAction (id);
     else
-        postInt (id, editWave);
+        postInt (id, getEditWave());
 }
 
 bool WaveControl::scopeVisible() const noexcept
@@ -282,7 +276,7 @@ void WaveControl::respond (const Event& event)
             break;
         case evDeleteSelection:
             if (event.type == eventTypeAction ||
-                (event.type == eventTypeInt && event.getAddress() == editWave))
+                (event.type == eventTypeInt && event.getAddress() == getEditWave()))
                 deleteSelectedPoints();
             break;
         case evAudioReleased:

@@ -8,6 +8,7 @@
 #include "ui/waveedit/WaveCommands.h"
 #include "ui/waveedit/WaveDisplaySnapshot.h"
 #include "ui/waveedit/WaveHistory.h"
+#include "ui/waveedit/WavePointEditor.h"
 #include "ui/waveedit/WavePointImages.h"
 #include "ui/waveedit/WaveRandom.h"
 
@@ -30,7 +31,7 @@ class WaveControlPopup;
 // the wave-point parameters: every change goes out as its own gesture and comes back through
 // the control's parameter callbacks, which keep the copy up to date. The control is registered
 // under "Used Wave" and all 1920 point parameters. Message thread only.
-class WaveControl : public AudioControl, public juce::Component
+class WaveControl : public AudioControl, public juce::Component, private WavePointEditor::View
 {
 public:
     static constexpr int selectionHandleSize = 7;
@@ -52,6 +53,11 @@ public:
         WaveEditData& waveEditData;
         // The control's own parameter index: the X of wave 1's first slot.
         int firstParameterIndex = 24;
+
+        // The product sets the index, the four scopes and editable (off) and keeps the defaults
+        // of everything else: the other fields are for views of other layouts (a vertical pan
+        // curve, a transfer curve, a spectrum, locked end points, a bypass in the menu).
+
         // The values shown for level 0 and level 1 in the drag readout.
         float valueRangeLow = 0.0f;
         float valueRangeHigh = 1.0f;
@@ -100,18 +106,18 @@ public:
     // Shows wave n (0..15); a change removes the selection.
     void showWaveIndex (int n);
     int getShownWave() const noexcept { return shownWave; }
-    int getEditWave() const noexcept { return editWave; }
+    int getEditWave() const noexcept { return pointEditor.getEditWave(); }
 
     // A point's X, level or type through its parameter, in a gesture of its own. The X and type
     // of a locked slot never change.
-    void setPointX (int wave, int slot, int step);
-    void setPointY (int wave, int slot, float level);
-    void setPointType (int wave, int slot, int type);
+    void setPointX (int wave, int slot, int step) override;
+    void setPointY (int wave, int slot, float level) override;
+    void setPointType (int wave, int slot, int type) override;
     bool isSlotLocked (int slot) const noexcept { return locks.isLocked (slot); }
 
     // Wave commands 0..25 on the shown wave, between two undo snapshots (none after 24, 25).
     void runCommand (int command);
-    void pushUndoSnapshot (int wave);
+    void pushUndoSnapshot (int wave) override;
     void clearUndoRedo();
     void undo (int wave);
     void redo (int wave);
@@ -120,12 +126,13 @@ public:
     void mirrorValues (int wave);
     void mirrorTime (int wave);
     void randomize (int wave);
-    // Asks for a file and writes the shown wave to it raw.
+    // Asks for a file and writes the shown wave to it raw; the product's menu never offers it.
     void exportWave();
     // Writes the wave to a file; a failure is reported to the user and changes nothing else.
     void exportWaveTo (const juce::File& chosen);
     void toggleScopeFreeze();
-    // Runs the action of a popup menu item on the shown wave; 0 and unknown ids do nothing.
+    // Runs the action of a popup menu item on the shown wave; 0 and unknown ids do nothing. The
+    // product never opens the menu (its view is not editable), nor offers Bypass and Export.
     void runMenuItem (int id);
 
     // The slot of the nearest point within reach of (t, v) on the wave; -1 none.
@@ -133,7 +140,7 @@ public:
 
     // Selection of several points in a frame.
     void selectAll (int wave);
-    void removeSelection();
+    void removeSelection() override;
     // Removes the selection once the current event has been handled; for the frame's own
     // mouse callbacks, which must not delete the frame under themselves.
     void removeSelectionLater();
@@ -144,8 +151,8 @@ public:
     const std::vector<int>& getSelectedPoints() const noexcept { return selectedPoints; }
     juce::Rectangle<int> selectionLimits() const noexcept;
 
-    int getHoverPoint() const noexcept { return hoverPoint; }
-    bool isDragging() const noexcept { return dragging; }
+    int getHoverPoint() const noexcept { return pointEditor.getHoverPoint(); }
+    bool isDragging() const noexcept { return pointEditor.isDragging(); }
     bool isAudioReleased() const noexcept { return audioReleased; }
     Platform& getPlatform() const noexcept;
 
@@ -212,6 +219,7 @@ private:
     juce::Point<int> viewCoordinates (const juce::MouseEvent& event) const noexcept;
     // Where a point lies in the component's pixels.
     juce::Point<int> pointPosition (int wave, int slot) const noexcept;
+    WavePointEditor::Pointer pointerOf (const juce::MouseEvent& event) const noexcept;
 
     // Commands.
     // Sends every X, level and type of the target that differs from the wave's shape, slot by
@@ -233,24 +241,25 @@ private:
     void drawPointHandles (juce::Graphics& g, int wave);
     void refreshSnapshot();
 
-    // The mouse.
-    void leftButtonPressed (const juce::MouseEvent& event);
-    void rightButtonPressed (const juce::MouseEvent& event);
-    bool createPoint (int wave, int t, int v, int type);
-    void beginPointDrag (const juce::MouseEvent& event);
-    void dragPoint (const juce::MouseEvent& event);
-    void endPointDrag();
-    void beginRubberBand (const juce::MouseEvent& event);
+    // The mouse: what the point editor asks of the view, the rubber band and the right button.
+    void showStatus (const juce::String& text) override;
+    void pointsChanged() override;
+    void hidePointer() override;
+    void restorePointer() override;
+    void warpPointer (juce::Point<int> screenPosition) override;
+    bool hasSelection() const override { return selection != nullptr; }
+    void beginRubberBand (juce::Point<int> position) override;
     void finishRubberBand();
     void finishFlyIn();
+    void rightButtonPressed (const juce::MouseEvent& event);
     // Records each slot's pixel offset from the top left of the box around the slots' points;
     // returns that box.
     juce::Rectangle<int> recordSelectionOffsets (const std::vector<int>& slots);
-    juce::String readoutText() const;
-    void warpPointerTo (juce::Point<int> local);
 
     // The popup menu.
     void showPopupMenu (const juce::MouseEvent& event);
+    // An edit of the wave between two undo snapshots, so that undo returns to the shape before.
+    void betweenSnapshots (int wave, void (WaveControl::*edit) (int));
 
     const Options options;
     WaveEditData& data;
@@ -264,32 +273,17 @@ private:
     std::vector<SlotOfIndex> ySlots;
     std::vector<SlotOfIndex> typeSlots;
 
+    WavePointEditor pointEditor;
+
     bool plainSelectionEvents = false;
     int shownWave = 0;
-    int editWave = 0;
-    int hoverPoint = -1;
-    bool dragging = false;
-    int mouseDownMode = 0;
     bool audioReleased = false;
     bool bypassed = false;
 
-    struct Readout
-    {
-        bool shown = false;
-        int step = 0;
-        float level = 0.0f;
-    } dragReadout;
-
-    int lastTime = 0;
-    int lastValue = 0;
-    int skipCounter = 0;
     std::unique_ptr<Mouse> mouse;
-    juce::Point<int> screenOrigin;
     std::unique_ptr<Selection> selection;
     std::vector<int> selectedPoints;
     juce::Point<int> rubberBandOrigin;
-    bool previousPressWasLeft = false;
-    bool pressWasLeft = false;
 
     std::unique_ptr<WaveControlPopup> popup;
     std::unique_ptr<juce::FileChooser> fileChooser;

@@ -3,7 +3,7 @@
 #include "ui/waveedit/WaveControl.h"
 
 #include "ui/ControlHost.h"
-#include "ui/Layout.h"
+#include "ui/EditorLookAndFeel.h"
 #include "ui/waveedit/WaveControlPopup.h"
 
 namespace qn
@@ -48,7 +48,7 @@ void WaveControl::showPopupMenu (const juce::MouseEvent& event)
     state.frozen = data.scopeFrozen;
 
     const auto screen = localPointToGlobal (event.getMouseDownPosition()).roundToInt();
-    popup = std::make_unique<WaveControlPopup> (editor.getLayout());
+    popup = std::make_unique<WaveControlPopup> (editor.getEditorLookAndFeel());
     const juce::Component::SafePointer<WaveControl> self (this);
     popup->show (state, screen, *this,
                  [self] (int id)
@@ -56,6 +56,13 @@ void WaveControl::showPopupMenu (const juce::MouseEvent& event)
                      if (self != nullptr)
                          self->runMenuItem (id);
                  });
+}
+
+void WaveControl::betweenSnapshots (int wave, void (WaveControl::*edit) (int))
+{
+    pushUndoSnapshot (wave);
+    (this->*edit) (wave);
+    pushUndoSnapshot (wave);
 }
 
 void WaveControl::runMenuItem (int id)
@@ -67,19 +74,13 @@ void WaveControl::runMenuItem (int id)
             selectAll (wave);
             break;
         case WaveControlPopup::itemMirrorValues:
-            pushUndoSnapshot (wave);
-            mirrorValues (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::mirrorValues);
             break;
         case WaveControlPopup::itemMirrorTime:
-            pushUndoSnapshot (wave);
-            mirrorTime (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::mirrorTime);
             break;
         case WaveControlPopup::itemRandomize:
-            pushUndoSnapshot (wave);
-            randomize (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::randomize);
             break;
         case WaveControlPopup::itemUndo:
             pushUndoSnapshot (wave);
@@ -93,9 +94,7 @@ void WaveControl::runMenuItem (int id)
             copyWave (wave);
             break;
         case WaveControlPopup::itemPaste:
-            pushUndoSnapshot (wave);
-            pasteWave (wave);
-            pushUndoSnapshot (wave);
+            betweenSnapshots (wave, &WaveControl::pasteWave);
             break;
         case WaveControlPopup::itemTriplets:
             data.tripletGrid = !data.tripletGrid;
@@ -106,11 +105,7 @@ void WaveControl::runMenuItem (int id)
             break;
         case WaveControlPopup::itemBypass:
             if (options.bypassParameterIndex >= 0)
-            {
-                editor.beginParameterGesture (options.bypassParameterIndex);
-                editor.setParameterStep (options.bypassParameterIndex, bypassed ? 0 : 1);
-                editor.endParameterGesture (options.bypassParameterIndex);
-            }
+                editor.setStepAsGesture (options.bypassParameterIndex, bypassed ? 0 : 1);
             break;
         case WaveControlPopup::itemShowLeft:
             data.scopeShowLeft = !data.scopeShowLeft;

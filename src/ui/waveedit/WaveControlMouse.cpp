@@ -1,4 +1,4 @@
-// WaveControl: hovering, creating and dragging points, the rubber band and the selection.
+// WaveControl: the mouse, handed to the point editor, the rubber band and the selection.
 #include "ui/waveedit/WaveControl.h"
 
 #include "messaging/EventIds.h"
@@ -8,8 +8,6 @@
 #include "ui/waveedit/Selection.h"
 #include "ui/waveedit/WaveGeometry.h"
 #include "ui/waveedit/WaveHitTest.h"
-#include "ui/waveedit/WavePointDrag.h"
-#include "ui/waveedit/WaveReadout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +17,19 @@ namespace qn
 
 juce::Point<int> WaveControl::viewCoordinates (const juce::MouseEvent& event) const noexcept
 {
-    return options.vertical ? juce::Point<int> (event.y, event.x) : event.getPosition();
+    return pointEditor.viewCoordinates (event.getPosition());
 }
 
 juce::Point<int> WaveControl::pointPosition (int wave, int slot) const noexcept
 {
-    const int t = WaveGeometry::timePixelOfPoint (data.shapes[wave].x[slot]);
-    const int v = WaveGeometry::valuePixelOfPoint (data.shapes[wave].y[slot]);
-    return options.vertical ? juce::Point<int> (v, t) : juce::Point<int> (t, v);
+    return pointEditor.pointPosition (wave, slot);
+}
+
+WavePointEditor::Pointer WaveControl::pointerOf (const juce::MouseEvent& event) const noexcept
+{
+    return {event.getPosition(),      event.getScreenPosition() - event.getPosition(),
+            event.mods.isShiftDown(), event.mods.isCtrlDown(),
+            event.mods.isAltDown(),   event.getNumberOfClicks()};
 }
 
 juce::Rectangle<int> WaveControl::selectionLimits() const noexcept
@@ -39,27 +42,41 @@ int WaveControl::findPointAt (int wave, int t, int v) const noexcept
     return WaveHitTest::pointAt (data.shapes[wave], t, v);
 }
 
-void WaveControl::warpPointerTo (juce::Point<int> local)
+void WaveControl::showStatus (const juce::String& text)
 {
-    getPlatform().warpPointer (screenOrigin + local);
+    postStatus (text);
+}
+
+void WaveControl::pointsChanged()
+{
+    repaint();
+}
+
+void WaveControl::hidePointer()
+{
+    mouse->hide();
+}
+
+void WaveControl::restorePointer()
+{
+    if (mouse->isHidden())
+        mouse->restore();
+}
+
+void WaveControl::warpPointer (juce::Point<int> screenPosition)
+{
+    getPlatform().warpPointer (screenPosition);
 }
 
 void WaveControl::mouseMove (const juce::MouseEvent& event)
 {
-    if (dragging)
+    if (pointEditor.isDragging())
     {
-        dragPoint (event);
-        return;
+        const auto now = getPlatform().getRealtimeModifiers();
+        pointEditor.drag (pointerOf (event), now.isAnyMouseButtonDown(), now.isShiftDown());
     }
-    const bool waveChanged = editWave != shownWave;
-    editWave = shownWave;
-    const auto tv = viewCoordinates (event);
-    const int slot = findPointAt (editWave, tv.x, tv.y);
-    if (slot != hoverPoint || waveChanged)
-    {
-        hoverPoint = slot;
-        repaint();
-    }
+    else
+        pointEditor.hover (pointerOf (event), shownWave);
 }
 
 void WaveControl::mouseEnter (const juce::MouseEvent&)
@@ -72,163 +89,23 @@ void WaveControl::mouseExit (const juce::MouseEvent&)
 {
     if (options.editable)
         postStatus ({});
-    if (!dragging && hoverPoint != -1)
-    {
-        hoverPoint = -1;
-        repaint();
-    }
+    pointEditor.leave();
 }
 
 void WaveControl::mouseDown (const juce::MouseEvent& event)
 {
     if (!options.showWave || !options.editable)
         return;
-    previousPressWasLeft = pressWasLeft;
-    pressWasLeft = event.mods.isLeftButtonDown() && !event.mods.isRightButtonDown();
+    pointEditor.notePress (event.mods.isLeftButtonDown() && !event.mods.isRightButtonDown());
     if (event.mods.isRightButtonDown())
         rightButtonPressed (event);
-    else if (pressWasLeft)
-        leftButtonPressed (event);
-}
-
-void WaveControl::leftButtonPressed (const juce::MouseEvent& event)
-{
-    if (dragging || event.getNumberOfClicks() > 1)
-        return;
-
-    pushUndoSnapshot (shownWave);
-    mouseDownMode = 0;
-    const auto tv = viewCoordinates (event);
-    const int slot = findPointAt (editWave, tv.x, tv.y);
-
-    if ((slot < 0 && event.mods.isShiftDown()) || event.mods.isAltDown())
-    {
-        removeSelection();
-        beginRubberBand (event);
-        return;
-    }
-    if (slot < 0 && selection != nullptr)
-    {
-        removeSelection();
-        return;
-    }
-    if (slot < 0)
-    {
-        const bool inside = tv.x >= WaveGeometry::timeMargin &&
-                            tv.x < WaveGeometry::width - WaveGeometry::timeMargin;
-        if (inside && createPoint (editWave, tv.x, tv.y, event.mods.isCtrlDown() ? 3 : 1))
-        {
-            mouseDownMode = 1;
-            beginPointDrag (event);
-        }
-        return;
-    }
-
-    editWave = shownWave;
-    hoverPoint = slot;
-    dragging = true;
-    mouseDownMode = 2;
-    beginPointDrag (event);
-    repaint();
-}
-
-bool WaveControl::createPoint (int wave, int t, int v, int type)
-{
-    WaveShape& shape = data.shapes[wave];
-    const auto* free = std::find (std::begin (shape.type), std::end (shape.type), 0);
-    if (free == std::end (shape.type))
-    {
-        postStatus ("Unable to create new point. Maximum number of points has been reached. You "
-                    "can create up to " +
-                    juce::String (wavePointSlots) + " points per wave.");
-        return false;
-    }
-
-    const int slot = (int) (free - std::begin (shape.type));
-    dragging = true;
-    hoverPoint = slot;
-    // The record first, so the parameters that follow find the point already in place.
-    shape.x[slot] = std::clamp (WaveGeometry::stepAt (t), 0, WaveGeometry::largestStep);
-    shape.y[slot] = WaveGeometry::levelAt (v);
-    shape.type[slot] = type;
-    setPointX (wave, slot, shape.x[slot]);
-    setPointY (wave, slot, shape.y[slot]);
-    setPointType (wave, slot, type);
-    repaint();
-    return true;
-}
-
-void WaveControl::beginPointDrag (const juce::MouseEvent& event)
-{
-    if (!dragging)
-        return;
-    screenOrigin = event.getScreenPosition() - event.getPosition();
-    skipCounter = 0;
-    mouse->hide();
-    const auto tv = viewCoordinates (event);
-    lastTime = tv.x;
-    lastValue = tv.y;
-}
-
-void WaveControl::dragPoint (const juce::MouseEvent& event)
-{
-    const auto modifiers = getPlatform().getRealtimeModifiers();
-    if (!modifiers.isAnyMouseButtonDown())
-    {
-        // The release went to another window: the drag ends here.
-        endPointDrag();
-        return;
-    }
-    if (skipCounter > 0)
-    {
-        if (skipCounter == 1)
-            warpPointerTo (pointPosition (editWave, hoverPoint));
-        --skipCounter;
-        return;
-    }
-
-    const auto tv = viewCoordinates (event);
-    const int t = WavePointDrag::confineTime (tv.x);
-    const int v = WavePointDrag::confineValue (tv.y);
-    if (t != tv.x || v != tv.y)
-        warpPointerTo (options.vertical ? juce::Point<int> (v, t) : juce::Point<int> (t, v));
-
-    const bool shift = modifiers.isShiftDown();
-    const WavePointDrag::Grid grid{data.snapToGrid, data.tripletGrid && !options.simpleGrid,
-                                   data.valueGrid && !options.simpleGrid};
-    const WaveShape& shape = data.shapes[editWave];
-    const auto x = WavePointDrag::timeStep (shape, hoverPoint, locks, t, lastTime, shift, grid);
-    if (x.send)
-        setPointX (editWave, hoverPoint, x.x);
-    skipCounter = x.skip;
-    const auto level = WavePointDrag::levelStep (shape, hoverPoint, v, lastValue, shift, grid);
-    if (level.send)
-        setPointY (editWave, hoverPoint, level.level);
-
-    dragReadout = {true, x.x, level.level};
-    lastTime = t;
-    lastValue = v;
-    repaint();
-}
-
-void WaveControl::endPointDrag()
-{
-    if (!dragging)
-        return;
-    if (mouse->isHidden())
-        mouse->restore();
-    pushUndoSnapshot (editWave);
-    if (hoverPoint >= 0)
-        warpPointerTo (pointPosition (editWave, hoverPoint));
-    dragReadout.shown = false;
-    repaint();
-    postStatus ({});
-    dragging = false;
+    else if (event.mods.isLeftButtonDown())
+        pointEditor.pressLeft (pointerOf (event), shownWave);
 }
 
 void WaveControl::mouseDrag (const juce::MouseEvent& event)
 {
-    if (selection != nullptr && event.mods.isLeftButtonDown() && !dragging)
+    if (selection != nullptr && event.mods.isLeftButtonDown() && !pointEditor.isDragging())
     {
         const auto offset = event.getOffsetFromDragStart();
         selection->setBounds (rubberBandOrigin.x + std::min (offset.x, 0),
@@ -243,47 +120,31 @@ void WaveControl::mouseUp (const juce::MouseEvent& event)
 {
     if (!options.showWave || !options.editable)
         return;
-    if (event.mods.isLeftButtonDown())
-    {
-        if (dragging)
-            endPointDrag();
-        else
-            finishRubberBand();
-    }
-    else if (dragging)
-    {
-        endPointDrag();
-    }
+    if (event.mods.isLeftButtonDown() && !pointEditor.isDragging())
+        finishRubberBand();
+    else
+        pointEditor.endDrag();
 }
 
 void WaveControl::focusLost (FocusChangeType)
 {
-    if (dragging)
-        endPointDrag();
+    pointEditor.endDrag();
     if (selection != nullptr)
         selection->cancelPress();
 }
 
 void WaveControl::mouseDoubleClick (const juce::MouseEvent& event)
 {
-    if (!options.showWave || !options.editable || selection != nullptr)
+    if (!options.showWave || !options.editable)
         return;
-    if (!previousPressWasLeft || !pressWasLeft)
-        return;
-    const auto tv = viewCoordinates (event);
-    const int slot = findPointAt (shownWave, tv.x, tv.y);
-    if (slot < 0 || isSlotLocked (slot) || mouseDownMode != 2)
-        return;
-    pushUndoSnapshot (shownWave);
-    setPointType (shownWave, slot, 0);
-    dragging = false;
+    pointEditor.doubleClick (pointerOf (event), shownWave);
 }
 
-void WaveControl::beginRubberBand (const juce::MouseEvent& event)
+void WaveControl::beginRubberBand (juce::Point<int> position)
 {
     if (selection != nullptr)
         return;
-    rubberBandOrigin = {event.x - 5, event.y - 7};
+    rubberBandOrigin = {position.x - 5, position.y - 7};
     selection = std::make_unique<Selection> (*this, selectionHandleSize, selectionHandleBoxSize,
                                              selectionPointMargin, selectionLimits());
     selection->setBounds (rubberBandOrigin.x, rubberBandOrigin.y, 1, 1);
@@ -302,9 +163,10 @@ void WaveControl::finishRubberBand()
     }
 
     std::vector<int> collected;
-    const WaveShape& shape = data.shapes[editWave];
+    const int wave = getEditWave();
+    const WaveShape& shape = data.shapes[wave];
     for (int slot = 0; slot < wavePointSlots; ++slot)
-        if (shape.type[slot] > 0 && band.contains (pointPosition (editWave, slot)) &&
+        if (shape.type[slot] > 0 && band.contains (pointPosition (wave, slot)) &&
             std::find (selectedPoints.begin(), selectedPoints.end(), slot) == selectedPoints.end())
             collected.push_back (slot);
     const auto box = recordSelectionOffsets (collected);
@@ -337,7 +199,7 @@ void WaveControl::finishFlyIn()
     selection->setSelectionListener (std::make_unique<SelectionListener> (*this));
     selection->showHandles();
     postSelectionEvent (evSelectionShown);
-    pushUndoSnapshot (editWave);
+    pushUndoSnapshot (getEditWave());
 }
 
 void WaveControl::removeSelection()
@@ -370,7 +232,7 @@ void WaveControl::deleteSelectedPoints()
     if (selection == nullptr)
         return;
     for (const int slot : selection->getPointIndices())
-        setPointType (editWave, slot, 0);
+        setPointType (getEditWave(), slot, 0);
     removeSelection();
 }
 
@@ -386,7 +248,7 @@ void WaveControl::selectAll (int wave)
     if (points.size() < 2)
         return;
 
-    editWave = wave;
+    pointEditor.setEditWave (wave);
     selectedPoints = points;
     selection = std::make_unique<Selection> (*this, selectionHandleSize, selectionHandleBoxSize,
                                              selectionPointMargin, selectionLimits());
@@ -417,19 +279,20 @@ juce::Rectangle<int> WaveControl::recordSelectionOffsets (const std::vector<int>
 {
     if (slots.empty())
         return {};
-    juce::Point<int> low = pointPosition (editWave, slots.front());
+    const int wave = getEditWave();
+    juce::Point<int> low = pointPosition (wave, slots.front());
     juce::Point<int> high = low;
     for (const int slot : slots)
     {
-        const auto at = pointPosition (editWave, slot);
+        const auto at = pointPosition (wave, slot);
         low = {std::min (low.x, at.x), std::min (low.y, at.y)};
         high = {std::max (high.x, at.x), std::max (high.y, at.y)};
     }
     for (const int slot : slots)
     {
-        const auto at = pointPosition (editWave, slot);
-        data.selectionOffsetX[editWave][slot] = at.x - low.x;
-        data.selectionOffsetY[editWave][slot] = at.y - low.y;
+        const auto at = pointPosition (wave, slot);
+        data.selectionOffsetX[wave][slot] = at.x - low.x;
+        data.selectionOffsetY[wave][slot] = at.y - low.y;
     }
     return {low, high};
 }
@@ -440,24 +303,18 @@ void WaveControl::applySelectionFrame()
         return;
     const auto origin = selection->getOrigin();
     const auto scale = selection->getScale();
+    const int wave = getEditWave();
     for (const int slot : selection->getPointIndices())
     {
         const int x =
-            SelectionGeometry::mapOffset (data.selectionOffsetX[editWave][slot], scale.x, origin.x);
+            SelectionGeometry::mapOffset (data.selectionOffsetX[wave][slot], scale.x, origin.x);
         const int y =
-            SelectionGeometry::mapOffset (data.selectionOffsetY[editWave][slot], scale.y, origin.y);
+            SelectionGeometry::mapOffset (data.selectionOffsetY[wave][slot], scale.y, origin.y);
         const int t = options.vertical ? y : x;
         const int v = options.vertical ? x : y;
-        setPointX (editWave, slot, WaveGeometry::clampedStepAt (t));
-        setPointY (editWave, slot, WaveGeometry::levelAt (v));
+        setPointX (wave, slot, WaveGeometry::clampedStepAt (t));
+        setPointY (wave, slot, WaveGeometry::levelAt (v));
     }
-}
-
-juce::String WaveControl::readoutText() const
-{
-    const WaveReadout readout{options.inOutReadout, options.vertical, options.valueRangeLow,
-                              options.valueRangeHigh};
-    return readout.text (dragReadout.step, dragReadout.level);
 }
 
 } // namespace qn

@@ -1,5 +1,5 @@
 // WaveControl: painting the oscilloscope traces, the curve, the grid, the handles and the
-// drag readout.
+// drag readout's crosshair.
 #include "ui/waveedit/WaveControl.h"
 
 #include "ui/Font.h"
@@ -53,7 +53,7 @@ void WaveControl::paint (juce::Graphics& g)
     if (options.label.isNotEmpty())
     {
         g.setColour (juce::Colour (WaveColours::crosshair));
-        g.setFont (Font (2));
+        g.setFont (Font (FontKind::text));
         g.drawSingleLineText (options.label, 6, 27);
     }
     if (options.showWave)
@@ -242,15 +242,15 @@ void WaveControl::drawSpectrum (juce::Graphics& g, int wave)
 
 void WaveControl::drawReadout (juce::Graphics& g)
 {
-    if (!dragReadout.shown)
+    const auto& readout = pointEditor.getReadout();
+    if (!readout.shown)
         return;
     g.setColour (juce::Colour (WaveColours::crosshair));
     const int x =
-        WaveGeometry::handleTimePixel ((float) dragReadout.step / (float) WaveGeometry::steps);
-    const int y = WaveGeometry::valuePixelOfPoint (dragReadout.level);
+        WaveGeometry::handleTimePixel ((float) readout.step / (float) WaveGeometry::steps);
+    const int y = WaveGeometry::valuePixelOfPoint (readout.level);
     g.fillRect (x, 0, 1, H);
     g.fillRect (0, y, W, 1);
-    postStatus (readoutText());
 }
 
 void WaveControl::drawCurve (juce::Graphics& g, int wave)
@@ -290,8 +290,9 @@ void WaveControl::drawPointHandles (juce::Graphics& g, int wave)
             WaveGeometry::handleTimePixel ((float) shape.x[slot] / (float) WaveGeometry::steps);
         const int v = WaveGeometry::valuePixelOfPoint (shape.y[slot]);
         g.drawImageAt (pointImages->handle (type), t - 8, v - 8);
-        if (slot == hoverPoint && wave == editWave)
-            g.drawImageAt (dragging ? pointImages->dragged() : pointImages->hover(), t - 8, v - 8);
+        if (slot == pointEditor.getHoverPoint() && wave == pointEditor.getEditWave())
+            g.drawImageAt (pointEditor.isDragging() ? pointImages->dragged() : pointImages->hover(),
+                           t - 8, v - 8);
     }
 }
 

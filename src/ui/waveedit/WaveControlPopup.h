@@ -28,10 +28,12 @@ public:
         itemPaste = 8,
         itemTriplets = 9,
         itemSnap = 10,
+        // Offered only with State::bypassItem, which no view of the product sets.
         itemBypass = 11,
         itemShowLeft = 12,
         itemShowRight = 13,
         itemFreeze = 14,
+        // No menu carries it: the raw export is there for a build that offers it.
         itemExport = 15
     };
 
@@ -47,6 +49,7 @@ public:
         bool clipboardValid = false;
         bool triplets = false;
         bool snap = false;
+        // "Bypass" and its tick; the product's view never offers it.
         bool bypassItem = false;
         bool bypassOn = false;
         bool hasOscilloscope = false;

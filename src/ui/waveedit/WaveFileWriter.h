@@ -1,5 +1,6 @@
 // Writes one wave's shape raw to a ".wave" file: 40 int32 X steps, 40 float levels and 40
-// int32 types, little-endian, 480 bytes.
+// int32 types, little-endian, 480 bytes. The product never reaches it: no popup menu offers the
+// export it serves, and nothing reads such a file.
 #pragma once
 
 #include "dsp/WaveShape.h"

@@ -78,7 +78,7 @@ TEST_F (WaveEditTest, APressOnEmptySpaceCreatesAPointAndDragsIt)
     dragTo ({150, 40});
     EXPECT_EQ (wave0().x[0], 3276);
     EXPECT_FLOAT_EQ (wave0().y[0], qn::WaveGeometry::levelAt (40));
-    uitest::snapshot (c); // a paint posts the readout
+    uitest::snapshot (c); // the drag posted the readout; a paint adds nothing
     EXPECT_EQ (lastStatus(), "x: 3276, y: 0.79");
 
     const auto undoBefore = data->undoStacks[0].size();

@@ -46,7 +46,7 @@ std::vector<Entry> entriesOf (const juce::PopupMenu& menu)
 class WaveControlPopupTest : public WaveControlTest
 {
 protected:
-    WaveControlPopup popup{host.layout};
+    WaveControlPopup popup{host.lookAndFeel};
 };
 
 TEST_F (WaveControlPopupTest, OfferItsItemsForAHorizontalViewWithAnOscilloscope)

@@ -1,4 +1,4 @@
-#include "ui/Layout.h"
+#include "ui/EditorLookAndFeel.h"
 
 #include "ui/Font.h"
 #include "ui/Menu.h"
@@ -11,9 +11,10 @@ namespace
 constexpr float popupCorner = 5.0f;
 } // namespace
 
-Layout::Layout (const Palette& colours, const SkinImage& tick)
-    : palette (colours)
-    , tickImage (tick.decode())
+EditorLookAndFeel::EditorLookAndFeel (const EditorResources& resources)
+    : palette (resources.palette)
+    , colours (resources.colours)
+    , tickImage (resources.skin[skinTick].decode())
 {
     setColour (juce::PopupMenu::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::PopupMenu::headerTextColourId, palette.accent);
@@ -22,38 +23,38 @@ Layout::Layout (const Palette& colours, const SkinImage& tick)
     tickDrawable.setImage (tickImage);
 }
 
-Layout::~Layout() = default;
+EditorLookAndFeel::~EditorLookAndFeel() = default;
 
-std::unique_ptr<juce::DropShadower> Layout::createDropShadowerForComponent (juce::Component&)
+std::unique_ptr<juce::DropShadower>
+EditorLookAndFeel::createDropShadowerForComponent (juce::Component&)
 {
     return nullptr;
 }
 
-void Layout::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
+void EditorLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     const auto w = (float) width;
     const auto h = (float) height;
-    g.setColour (juce::Colour (0xe6111111u));
+    g.setColour (colours.popupBackground);
     g.fillRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, popupCorner);
-    g.setColour (juce::Colour (0xcc0a0a0au));
+    g.setColour (colours.popupEdge);
     g.drawRoundedRectangle (1.5f, 1.5f, w - 3.0f, h - 3.0f, popupCorner, 4.0f);
     g.setColour (palette.titleText.withAlpha (0.9f));
     g.drawRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, popupCorner, 0.5f);
 }
 
-void Layout::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area,
-                                bool isSeparator, bool isActive, bool isHighlighted, bool isTicked,
-                                bool hasSubMenu, const juce::String& text,
-                                const juce::String& shortcutKeyText, const juce::Drawable*,
-                                const juce::Colour* textColour)
+void EditorLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area,
+                                           bool isSeparator, bool isActive, bool isHighlighted,
+                                           bool isTicked, bool hasSubMenu, const juce::String& text,
+                                           const juce::String& shortcutKeyText,
+                                           const juce::Drawable*, const juce::Colour* textColour)
 {
     if (isSeparator)
     {
         const int w = area.getWidth();
         if (w - 1 > 1)
         {
-            g.setColour (
-                juce::Colour ((juce::uint8) 115, (juce::uint8) 115, (juce::uint8) 115, 0.9f));
+            g.setColour (colours.popupSeparator);
             g.fillRect (juce::Rectangle<float> (1.0f, 1.0f, (float) (w - 2), 1.0f) +
                         area.getPosition().toFloat());
         }
@@ -66,14 +67,14 @@ void Layout::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& a
                                        textColour);
 }
 
-juce::Font Layout::getPopupMenuFont()
+juce::Font EditorLookAndFeel::getPopupMenuFont()
 {
-    return Font (2);
+    return Font (FontKind::text);
 }
 
-void Layout::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator,
-                                        int standardMenuItemHeight, int& idealWidth,
-                                        int& idealHeight)
+void EditorLookAndFeel::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator,
+                                                   int standardMenuItemHeight, int& idealWidth,
+                                                   int& idealHeight)
 {
     if (isSeparator)
     {
@@ -91,14 +92,15 @@ void Layout::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparat
     idealHeight = juce::roundToInt (font.getHeight() * 1.3f);
 }
 
-int Layout::getMenuWindowFlags()
+int EditorLookAndFeel::getMenuWindowFlags()
 {
     // No juce::ComponentPeer::windowHasDropShadow: popup menus have no shadow.
     return 0;
 }
 
-void Layout::drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX,
-                           int buttonY, int buttonW, int buttonH, juce::ComboBox& box)
+void EditorLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown,
+                                      int buttonX, int buttonY, int buttonW, int buttonH,
+                                      juce::ComboBox& box)
 {
     auto* menu = dynamic_cast<Menu*> (&box);
     if (menu == nullptr)
@@ -116,10 +118,10 @@ void Layout::drawComboBox (juce::Graphics& g, int width, int height, bool isButt
                      box.getWidth(), box.getHeight());
 }
 
-void Layout::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+void EditorLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
     label.setBounds (1, 1, box.getWidth() - 4, box.getHeight() - 2);
-    label.setFont (Font (1));
+    label.setFont (Font (FontKind::label));
     label.setMinimumHorizontalScale (1.0f);
 }
 

@@ -14,11 +14,12 @@ namespace qn
 // One per editor, owned by the editor base and installed on each menu it makes; never the
 // process-wide default. It must outlive every component and popup menu that uses it. Message
 // thread only.
-class Layout : public juce::LookAndFeel_V1
+class EditorLookAndFeel : public juce::LookAndFeel_V1
 {
 public:
-    Layout (const Palette& palette, const SkinImage& tick);
-    ~Layout() override;
+    // The palette, the popup menus' colours and the tick image of the resources.
+    explicit EditorLookAndFeel (const EditorResources& resources);
+    ~EditorLookAndFeel() override;
 
     std::unique_ptr<juce::DropShadower> createDropShadowerForComponent (juce::Component&) override;
 
@@ -41,10 +42,11 @@ public:
 
 private:
     const Palette palette;
+    const LookColours colours;
     juce::Image tickImage;
     juce::DrawableImage tickDrawable;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Layout)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorLookAndFeel)
 };
 
 } // namespace qn
