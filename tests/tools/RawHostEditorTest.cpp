@@ -2,12 +2,13 @@
 // user's hand drives it, with the host calling effEditIdle as hosts do: what the host sees when
 // a close cuts a drag, which keys stay with the editor and which reach the host's window, and
 // the question dialog's keys.
-#include "AbiPlugin.h"
+#include "AbiEditorSupport.h"
 #include "X11Desktop.h"
-#include "X11HostWindow.h"
 #include "graph/ParameterRules.h"
+#include "product/AudioEditorLayout.h"
 #include "product/ParameterIndices.h"
-#include "support/TestPaths.h"
+#include "ui/FilmStrip.h"
+#include "ui/SkinInventory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +18,40 @@
 namespace
 {
 
+using qn::editorLayout::Part;
+
+// The centre of a part of the editor, as the layout places it.
+juce::Point<int> centreOf (Part part)
+{
+    const auto& bounds = qn::editorLayout::row (part).bounds;
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
 // The centre of the "Mix" knob's picture in the editor, and how far the drags go down.
-const juce::Point<int> mixKnob{19 + 6 + 82, 74 + 82};
+const juce::Point<int> mixKnob{
+    qn::editorLayout::row (Part::mixKnob).bounds.x + qn::FilmStrip::knobFrameX +
+        qn::skinLayout (qn::skinKnobStrip).width / 2,
+    qn::editorLayout::row (Part::mixKnob).bounds.y + qn::skinLayout (qn::skinKnobStrip).width / 2};
 constexpr int dragPixels = 50;
 // Points in the editor: the wave view, the maker's logo, a corner of the face that the
-// question's veil darkens.
-const juce::Point<int> waveView{400, 100};
-const juce::Point<int> makerLogo{272 + 25, 188 + 16};
+// question's veil darkens, the buttons that open and close the advanced panel.
+const juce::Point<int> waveView = centreOf (Part::waveView);
+const juce::Point<int> makerLogo = centreOf (Part::makerLogo);
 const juce::Point<int> faceCorner{40, 40};
-const juce::Point<int> advancedButton{552 + 23, 185 + 19};
-const juce::Point<int> closeAdvanced{518 + 5, 33 + 5};
+const juce::Point<int> advancedButton = centreOf (Part::advancedButton);
+const juce::Point<int> closeAdvanced = centreOf (Part::closeButton);
 // X's modifier state bit for Ctrl.
 constexpr unsigned int controlMask = 1u << 2;
 
-class RawHostEditorTest : public ::testing::Test
+class RawHostEditorTest : public abitest::AbiEditorTest
 {
 protected:
     void SetUp() override
     {
-        std::string error;
-        window = abihost::X11HostWindow::open (600, 308, error);
-        ASSERT_NE (window, nullptr) << error;
+        AbiEditorTest::SetUp();
         juce::String desktopError;
         desktop = vsthost::X11Desktop::connect (desktopError);
         ASSERT_NE (desktop, nullptr) << desktopError;
-        plugin = abihost::AbiPlugin::load (testpaths::plugin(), error);
-        ASSERT_NE (plugin, nullptr) << error;
-        plugin->start (48000.0, 512);
     }
 
     void TearDown() override
@@ -137,9 +145,7 @@ protected:
             movePointer (from + juce::Point<int> (0, pixels * step / 5));
     }
 
-    std::unique_ptr<abihost::X11HostWindow> window;
     std::unique_ptr<vsthost::X11Desktop> desktop;
-    std::unique_ptr<abihost::AbiPlugin> plugin;
 };
 
 TEST_F (RawHostEditorTest, AKnobDragCutByClosingTheEditorEndsItsGestureAndTheNextDragWorks)
