@@ -34,7 +34,8 @@ struct WaveArithmetic
     static int shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic) noexcept;
 
     // Samples the uniform cubic B-spline through the count entries into curve (curveSize
-    // values). Samples that no segment reaches keep their content.
+    // values). Samples that no segment reaches keep their content; a list shaped cyclic from
+    // at least one point reaches every sample.
     static void sampleSpline (const int32_t* pointX, const float* pointY, int count,
                               float* curve) noexcept;
 

@@ -28,6 +28,32 @@ void WaveProcessor::processBlock (juce::AudioBuffer<float>&)
     for (auto& wave : waves)
         if (wave != nullptr && wave->needsUpdate())
             wave->update();
+    publishOneWaitingTable();
+}
+
+void WaveProcessor::publishOneWaitingTable()
+{
+    // Each copy of a wave not in use costs its curve and mip chain, so one per block, and
+    // only of a wave whose points rest: a wave that changes from block to block, as under a
+    // host's automation, would need a new copy at once.
+    for (int k = 0; k < waveCount; ++k)
+    {
+        const int n = (nextToPublish + k) % waveCount;
+        auto* wave = waves[n].get();
+        if (wave != nullptr && wave->isPublishBehind() && !wave->needsUpdate())
+        {
+            nextToPublish = (n + 1) % waveCount;
+            wave->publishLatest();
+            return;
+        }
+    }
+}
+
+void WaveProcessor::setWaveInUse (int n)
+{
+    for (int k = 0; k < waveCount; ++k)
+        if (waves[k] != nullptr)
+            waves[k]->setInUse (k == n);
 }
 
 void WaveProcessor::createRenderers (int first, int count, bool cyclic, bool cubic)

@@ -192,14 +192,30 @@ TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWaves)
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % range;
     };
-    for (int round = 0; round < 200; ++round)
+    // Positions anywhere, and crowded: at both ends, within a few steps of them, on thirds.
+    // A wave not in use relies on it: its curve follows from its points alone.
+    const auto position = [&next] (int round) -> int32_t
+    {
+        switch (round % 4)
+        {
+            case 0:
+                return (int32_t) next (8192);
+            case 1:
+                return next (2) == 0 ? 0 : 8191;
+            case 2:
+                return next (2) == 0 ? (int32_t) next (4) : 8188 + (int32_t) next (4);
+            default:
+                return 2730 * (int32_t) next (3);
+        }
+    };
+    for (int round = 0; round < 400; ++round)
     {
         ControlPoints cp ({});
         cp.count = 0;
         const int slots = 1 + (int) next (40);
         for (int s = 0; s < slots; ++s)
             cp.count =
-                WA::insertControlPoint (cp.x, cp.y, cp.count, 4 * (int32_t) next (8192),
+                WA::insertControlPoint (cp.x, cp.y, cp.count, 4 * position (round),
                                         (float) next (1001) / 500.0f - 1.0f, 1 + (int) next (3));
         cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
         std::vector<float> curve ((size_t) WA::curveSize, NAN);
