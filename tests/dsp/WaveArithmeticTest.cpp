@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -184,7 +185,9 @@ TEST (WaveArithmetic, TypeThreePointIsPassedThrough)
     EXPECT_GT (std::fabs (curve[4 * 2000] - (2.0f * 0.9f - 1.0f)), 0.05f);
 }
 
-TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWaves)
+// Every sample of a cyclic curve is written, and the runs of u give the samples of the serial
+// loop bit for bit; without the wrap, the samples no segment reaches keep their content.
+TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWavesAlikeByBothLoops)
 {
     uint32_t seed = 12345;
     const auto next = [&seed] (uint32_t range)
@@ -217,15 +220,46 @@ TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWaves)
             cp.count =
                 WA::insertControlPoint (cp.x, cp.y, cp.count, 4 * position (round),
                                         (float) next (1001) / 500.0f - 1.0f, 1 + (int) next (3));
-        cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
+        const bool cyclic = round % 10 != 9;
+        cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, cyclic);
         std::vector<float> curve ((size_t) WA::curveSize, NAN);
+        std::vector<float> serial ((size_t) WA::curveSize, NAN);
         WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
+        WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
+        ASSERT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0)
+            << "round " << round;
+        if (!cyclic)
+            continue;
         const auto unwritten =
             std::count_if (curve.begin(), curve.end(), [] (float v) { return std::isnan (v); });
         ASSERT_EQ (unwritten, 0) << "round " << round;
         for (float v : curve)
             ASSERT_LE (std::fabs (v), 1.0f + 1.0e-6f) << "round " << round;
     }
+}
+
+// Points at equal distances: the position grows by about one sample per value of u, so nearly
+// every value writes a sample with its own level, and the runs must take exactly the values of
+// u += step, at the ends of the binades too.
+TEST (WaveArithmetic, EvenlySpacedPointsGiveTheSerialSamplesAtEverySpacing)
+{
+    for (int points = 3; points <= 40; ++points)
+        for (const int offset : {0, 1, 7})
+        {
+            ControlPoints cp ({});
+            cp.count = 0;
+            for (int p = 0; p < points; ++p)
+                cp.count = WA::insertControlPoint (cp.x, cp.y, cp.count,
+                                                   4 * (offset + p * (8192 - offset) / points),
+                                                   p % 2 == 0 ? 0.9f : -0.7f, 1);
+            cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
+            std::vector<float> curve ((size_t) WA::curveSize, NAN);
+            std::vector<float> serial ((size_t) WA::curveSize, NAN);
+            WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
+            WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
+            ASSERT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0)
+                << points << " points from " << offset;
+        }
 }
 
 TEST (WaveArithmetic, MipLevelsAverageAndCubicLevelsPassThroughThem)
