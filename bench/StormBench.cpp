@@ -291,32 +291,51 @@ std::vector<std::vector<char>> twoBanks (abihost::AbiPlugin& plugin)
     return {first, second};
 }
 
+// A started plug-in, its two banks and, when asked, its editor open in a host window; start()
+// skips the benchmark with the reason when one of them fails.
+struct ChunkLoads
+{
+    bool start (benchmark::State& state, bool editorOpen)
+    {
+        std::string error;
+        if (editorOpen && (window = abihost::X11HostWindow::open (600, 308, error)) == nullptr)
+        {
+            state.SkipWithError (error.c_str());
+            return false;
+        }
+        plugin = loadStarted (state);
+        if (plugin == nullptr)
+            return false;
+        banks = twoBanks (*plugin);
+        if (banks.size() != 2)
+        {
+            state.SkipWithError ("the plug-in gave no bank chunk");
+            return false;
+        }
+        if (editorOpen && plugin->dispatch (effEditOpen, 0, 0, window->handle()) == 0)
+        {
+            state.SkipWithError ("the editor did not open");
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<abihost::X11HostWindow> window;
+    std::unique_ptr<abihost::AbiPlugin> plugin;
+    std::vector<std::vector<char>> banks;
+};
+
 // The host loads bank chunks in a loop on its own thread while the editor is open and its GUI
 // thread idles the editor every 15 ms; the idle figures are the same with the editor open and
 // no loads.
 void chunksWithEditorOpen (benchmark::State& state)
 {
-    std::string error;
-    auto window = abihost::X11HostWindow::open (600, 308, error);
-    if (window == nullptr)
-    {
-        state.SkipWithError (error.c_str());
+    ChunkLoads set;
+    if (!set.start (state, true))
         return;
-    }
-    auto plugin = loadStarted (state);
-    if (plugin == nullptr)
-        return;
-    const auto banks = twoBanks (*plugin);
-    if (banks.size() != 2)
-    {
-        state.SkipWithError ("the plug-in gave no bank chunk");
-        return;
-    }
-    if (plugin->dispatch (effEditOpen, 0, 0, window->handle()) == 0)
-    {
-        state.SkipWithError ("the editor did not open");
-        return;
-    }
+    auto& plugin = set.plugin;
+    auto& window = set.window;
+    const auto& banks = set.banks;
     const auto idleEditor = [&]
     {
         plugin->dispatch (effEditIdle);
@@ -356,27 +375,12 @@ BENCHMARK (chunksWithEditorOpen)->Iterations (1)->UseManualTime()->Unit (benchma
 void blocksAfterChunkLoad (benchmark::State& state)
 {
     const bool editorOpen = state.range (0) != 0;
-    std::string error;
-    std::unique_ptr<abihost::X11HostWindow> window;
-    if (editorOpen && (window = abihost::X11HostWindow::open (600, 308, error)) == nullptr)
-    {
-        state.SkipWithError (error.c_str());
+    ChunkLoads set;
+    if (!set.start (state, editorOpen))
         return;
-    }
-    auto plugin = loadStarted (state);
-    if (plugin == nullptr)
-        return;
-    const auto banks = twoBanks (*plugin);
-    if (banks.size() != 2)
-    {
-        state.SkipWithError ("the plug-in gave no bank chunk");
-        return;
-    }
-    if (editorOpen && plugin->dispatch (effEditOpen, 0, 0, window->handle()) == 0)
-    {
-        state.SkipWithError ("the editor did not open");
-        return;
-    }
+    auto& plugin = set.plugin;
+    auto& window = set.window;
+    const auto& banks = set.banks;
 
     std::vector<float> left (blockSize), right (blockSize);
     float* channels[] = {left.data(), right.data()};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -37,6 +38,17 @@ struct ControlPoints
         count = WA::shapeControlPoints (x, y, count, true);
     }
 };
+
+// The curve of the control points over NaN, which the serial loop writes alike, bit for bit.
+std::vector<float> curveOfBothLoops (const ControlPoints& cp)
+{
+    std::vector<float> curve ((size_t) WA::curveSize, NAN);
+    std::vector<float> serial ((size_t) WA::curveSize, NAN);
+    WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
+    WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
+    EXPECT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0);
+    return curve;
+}
 
 std::vector<float> curveOf (std::initializer_list<Point> points)
 {
@@ -222,19 +234,15 @@ TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWavesAlikeByBothLoops)
                                         (float) next (1001) / 500.0f - 1.0f, 1 + (int) next (3));
         const bool cyclic = round % 10 != 9;
         cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, cyclic);
-        std::vector<float> curve ((size_t) WA::curveSize, NAN);
-        std::vector<float> serial ((size_t) WA::curveSize, NAN);
-        WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
-        WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
-        ASSERT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0)
-            << "round " << round;
+        SCOPED_TRACE (round);
+        const auto curve = curveOfBothLoops (cp);
         if (!cyclic)
             continue;
         const auto unwritten =
             std::count_if (curve.begin(), curve.end(), [] (float v) { return std::isnan (v); });
-        ASSERT_EQ (unwritten, 0) << "round " << round;
+        ASSERT_EQ (unwritten, 0);
         for (float v : curve)
-            ASSERT_LE (std::fabs (v), 1.0f + 1.0e-6f) << "round " << round;
+            ASSERT_LE (std::fabs (v), 1.0f + 1.0e-6f);
     }
 }
 
@@ -253,12 +261,8 @@ TEST (WaveArithmetic, EvenlySpacedPointsGiveTheSerialSamplesAtEverySpacing)
                                                    4 * (offset + p * (8192 - offset) / points),
                                                    p % 2 == 0 ? 0.9f : -0.7f, 1);
             cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
-            std::vector<float> curve ((size_t) WA::curveSize, NAN);
-            std::vector<float> serial ((size_t) WA::curveSize, NAN);
-            WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
-            WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
-            ASSERT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0)
-                << points << " points from " << offset;
+            SCOPED_TRACE (std::to_string (points) + " points from " + std::to_string (offset));
+            curveOfBothLoops (cp);
         }
 }
 
