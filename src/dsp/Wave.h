@@ -96,6 +96,15 @@ protected:
     float table[waveTableSize] = {};
     bool dirty = true;
     int stage = stageIdle;
+    // Beside the stage, so that the update's test of every block reads one cache line.
+    bool inUse = true;
+    // What a wave not in use owes its buffers. The curve of a wave with points is always
+    // written whole, so it follows from the control points alone; an empty wave's curve is
+    // never read beyond its first sample.
+    bool curveBehind = false;   // the curve is not yet that of the current control points
+    bool mipBehind = false;     // the mip chain is not yet that of tablePointX/Y
+    bool publishBehind = false; // the published copy is not yet that of the latest rendering
+    bool publishEmpty = false;  // ... which was of an empty wave
     int32_t pointX[WaveArithmetic::maxControlPoints] = {};
     float pointY[WaveArithmetic::maxControlPoints] = {};
     juce::SpinLock* tableLock = nullptr;
@@ -114,14 +123,6 @@ private:
     // empty wave; false when the lock is busy.
     bool copyToTable (bool empty) noexcept;
 
-    bool inUse = true;
-    // What a wave not in use owes its buffers. The curve of a wave with points is always
-    // written whole, so it follows from the control points alone; an empty wave's curve is
-    // never read beyond its first sample.
-    bool curveBehind = false;   // the curve is not yet that of the current control points
-    bool mipBehind = false;     // the mip chain is not yet that of tablePointX/Y
-    bool publishBehind = false; // the published copy is not yet that of the latest rendering
-    bool publishEmpty = false;  // ... which was of an empty wave
     // The control points of the latest rendering's tables, while its mip chain waits; current
     // until the points are built anew.
     int32_t tablePointX[WaveArithmetic::maxControlPoints] = {};

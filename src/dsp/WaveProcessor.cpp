@@ -27,26 +27,36 @@ void WaveProcessor::processBlock (juce::AudioBuffer<float>&)
 {
     for (auto& wave : waves)
         if (wave != nullptr && wave->needsUpdate())
+        {
             wave->update();
-    publishOneWaitingTable();
+            copiesMayWait = true;
+        }
+    if (copiesMayWait)
+        copiesMayWait = publishOneWaitingTable();
 }
 
-void WaveProcessor::publishOneWaitingTable()
+bool WaveProcessor::publishOneWaitingTable()
 {
     // Each copy of a wave not in use costs its curve and mip chain, so one per block, and
     // only of a wave whose points rest: a wave that changes from block to block, as under a
     // host's automation, would need a new copy at once.
+    bool published = false, waiting = false;
+    const int first = nextToPublish;
     for (int k = 0; k < waveCount; ++k)
     {
-        const int n = (nextToPublish + k) % waveCount;
+        const int n = (first + k) % waveCount;
         auto* wave = waves[n].get();
-        if (wave != nullptr && wave->isPublishBehind() && !wave->needsUpdate())
+        if (wave == nullptr || !wave->isPublishBehind())
+            continue;
+        if (!published && !wave->needsUpdate())
         {
+            published = true;
             nextToPublish = (n + 1) % waveCount;
             wave->publishLatest();
-            return;
         }
+        waiting = waiting || wave->isPublishBehind();
     }
+    return waiting;
 }
 
 void WaveProcessor::setWaveInUse (int n)
@@ -153,6 +163,7 @@ void WaveProcessor::renderAllWaves()
     for (auto& wave : waves)
         if (wave != nullptr)
             wave->renderNow();
+    copiesMayWait = true;
 }
 
 void WaveProcessor::respond (const Event& event)

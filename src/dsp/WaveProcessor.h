@@ -61,10 +61,13 @@ protected:
 
 private:
     // Publishes the latest table of the first wave from nextToPublish on whose copy waits
-    // and whose points rest.
-    void publishOneWaitingTable();
+    // and whose points rest; whether copies still wait.
+    bool publishOneWaitingTable();
 
     int nextToPublish = 0;
+    // False while no wave has been updated since the last pass found no copy waiting, so
+    // that a block without changes looks at no wave twice.
+    bool copiesMayWait = true;
 
     JUCE_DECLARE_NON_COPYABLE (WaveProcessor)
 };
