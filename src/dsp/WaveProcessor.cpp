@@ -25,14 +25,18 @@ WaveProcessor::~WaveProcessor()
 
 void WaveProcessor::processBlock (juce::AudioBuffer<float>&)
 {
+    if (!workWaiting)
+        return;
+
+    bool updating = false;
     for (auto& wave : waves)
         if (wave != nullptr && wave->needsUpdate())
         {
             wave->update();
-            copiesMayWait = true;
+            updating = updating || wave->needsUpdate();
         }
-    if (copiesMayWait)
-        copiesMayWait = publishOneWaitingTable();
+    const bool copiesWait = publishOneWaitingTable();
+    workWaiting = updating || copiesWait;
 }
 
 bool WaveProcessor::publishOneWaitingTable()
@@ -64,6 +68,7 @@ void WaveProcessor::setWaveInUse (int n)
     for (int k = 0; k < waveCount; ++k)
         if (waves[k] != nullptr)
             waves[k]->setInUse (k == n);
+    workWaiting = true;
 }
 
 void WaveProcessor::createRenderers (int first, int count, bool cyclic, bool cubic)
@@ -79,6 +84,7 @@ void WaveProcessor::createRenderers (int first, int count, bool cyclic, bool cub
             waves[n] = std::make_unique<Wave> (processor, cyclic, record, nullptr);
         waves[n]->setTableLock (&editData->tableLock);
     }
+    workWaiting = true;
 }
 
 void WaveProcessor::createWaves (int first, int count, bool cyclic)
@@ -134,7 +140,10 @@ void WaveProcessor::waveParameterChanged (int index)
         return;
 
     if (auto* wave = getWave (port->tag))
+    {
         wave->markDirty();
+        workWaiting = true;
+    }
 }
 
 Wave* WaveProcessor::getWave (int n)
@@ -163,7 +172,7 @@ void WaveProcessor::renderAllWaves()
     for (auto& wave : waves)
         if (wave != nullptr)
             wave->renderNow();
-    copiesMayWait = true;
+    workWaiting = true;
 }
 
 void WaveProcessor::respond (const Event& event)

@@ -18,8 +18,9 @@ public:
     explicit WaveProcessor (AudioProcessorBase& processor);
     ~WaveProcessor() override;
 
-    // One update of every renderer, in wave order, then the published copy of one wave not in
-    // use whose points rest and whose copy waits, in turn; the buffer is not read.
+    // One update of every renderer that has work, in wave order, then the published copy of
+    // one wave not in use whose points rest and whose copy waits, in turn; the buffer is not
+    // read. The renderers' points change through waveParameterChanged, which marks them.
     void processBlock (juce::AudioBuffer<float>& buffer) override;
     void createWaves (int first, int count, bool cyclic) override;
     // Registers the X, Y and Type parameters of every slot: slots 0..19 of all waves, then
@@ -65,9 +66,10 @@ private:
     bool publishOneWaitingTable();
 
     int nextToPublish = 0;
-    // False while no wave has been updated since the last pass found no copy waiting, so
-    // that a block without changes looks at no wave twice.
-    bool copiesMayWait = true;
+    // Whether a renderer may have work: set wherever the add-on marks a wave dirty, gives it
+    // a use or renders it, cleared by the block that leaves every renderer idle with its copy
+    // published, so that blocks without changes look at no renderer.
+    bool workWaiting = true;
 
     JUCE_DECLARE_NON_COPYABLE (WaveProcessor)
 };
