@@ -15,6 +15,7 @@
 
 #include "AbiPlugin.h"
 #include "BenchClocks.h"
+#include "BenchPlugin.h"
 #include "X11HostWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -47,12 +47,6 @@ enum class Mode
     noteEvery40Blocks,
     noteEveryBlock
 };
-
-std::string productPath()
-{
-    const char* other = std::getenv ("TW_BENCH_PLUGIN");
-    return other != nullptr && *other != '\0' ? other : TW_PLUGIN_PATH;
-}
 
 // One plug-in playing noise at 120 bpm in blocks of one size, a note now and then.
 class Player
@@ -186,7 +180,7 @@ void productBesideGain (benchmark::State& state, Mode mode, bool editorOpen)
     const int block = (int) state.range (1);
     const float speedType = mode == Mode::synced ? 0.0f : 0.5f;
 
-    Player product (productPath(), rate, block, speedType);
+    Player product (benchplugin::productPath(), rate, block, speedType);
     Player gain (TW_GAIN_PLUGIN_PATH, rate, block, -1.0f);
     if (!product.isLoaded() || !gain.isLoaded())
     {
@@ -288,7 +282,7 @@ int main (int argc, char** argv)
     std::printf ("\n%s\nns per stereo frame through the VST 2 ABI, best of %d x %.0f s of audio "
                  "(targets with the editor closed: Synced within 4x the gain plug-in, "
                  "Retriggered within 5x)\n",
-                 productPath().c_str(), repetitions, secondsPerRepetition);
+                 benchplugin::productPath().c_str(), repetitions, secondsPerRepetition);
     std::printf ("%-72s %10s %10s %8s\n", "case", "Tidewheel", "gain", "ratio");
     for (const auto& row : reporter.rows)
         std::printf ("%-72s %10.3f %10.3f %7.2fx\n", row.name.c_str(), row.product, row.gain,

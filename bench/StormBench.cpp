@@ -4,9 +4,13 @@
 // in a loop with the editor open. Each case reports the slowest and the mean block beside the
 // same figures with the host idle, and the slowest host call. Blocks are timed on the wall
 // clock and on the audio thread's CPU clock: the largest difference of the two in a block is
-// the longest the audio thread waited (for a lock a host thread held, or for the machine).
+// the longest the audio thread waited (for a lock a host thread held, or for the machine). A
+// last case times the blocks that follow a bank load, one by one.
+//
+// TW_BENCH_PLUGIN=path/Tidewheel.so measures another build of the product.
 #include "AbiPlugin.h"
 #include "BenchClocks.h"
+#include "BenchPlugin.h"
 #include "X11HostWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -167,7 +171,7 @@ private:
 std::unique_ptr<abihost::AbiPlugin> loadStarted (benchmark::State& state)
 {
     std::string error;
-    auto plugin = abihost::AbiPlugin::load (TW_PLUGIN_PATH, error);
+    auto plugin = abihost::AbiPlugin::load (benchplugin::productPath(), error);
     if (plugin == nullptr)
     {
         state.SkipWithError (error.c_str());
@@ -287,32 +291,51 @@ std::vector<std::vector<char>> twoBanks (abihost::AbiPlugin& plugin)
     return {first, second};
 }
 
+// A started plug-in, its two banks and, when asked, its editor open in a host window; start()
+// skips the benchmark with the reason when one of them fails.
+struct ChunkLoads
+{
+    bool start (benchmark::State& state, bool editorOpen)
+    {
+        std::string error;
+        if (editorOpen && (window = abihost::X11HostWindow::open (600, 308, error)) == nullptr)
+        {
+            state.SkipWithError (error.c_str());
+            return false;
+        }
+        plugin = loadStarted (state);
+        if (plugin == nullptr)
+            return false;
+        banks = twoBanks (*plugin);
+        if (banks.size() != 2)
+        {
+            state.SkipWithError ("the plug-in gave no bank chunk");
+            return false;
+        }
+        if (editorOpen && plugin->dispatch (effEditOpen, 0, 0, window->handle()) == 0)
+        {
+            state.SkipWithError ("the editor did not open");
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<abihost::X11HostWindow> window;
+    std::unique_ptr<abihost::AbiPlugin> plugin;
+    std::vector<std::vector<char>> banks;
+};
+
 // The host loads bank chunks in a loop on its own thread while the editor is open and its GUI
 // thread idles the editor every 15 ms; the idle figures are the same with the editor open and
 // no loads.
 void chunksWithEditorOpen (benchmark::State& state)
 {
-    std::string error;
-    auto window = abihost::X11HostWindow::open (600, 308, error);
-    if (window == nullptr)
-    {
-        state.SkipWithError (error.c_str());
+    ChunkLoads set;
+    if (!set.start (state, true))
         return;
-    }
-    auto plugin = loadStarted (state);
-    if (plugin == nullptr)
-        return;
-    const auto banks = twoBanks (*plugin);
-    if (banks.size() != 2)
-    {
-        state.SkipWithError ("the plug-in gave no bank chunk");
-        return;
-    }
-    if (plugin->dispatch (effEditOpen, 0, 0, window->handle()) == 0)
-    {
-        state.SkipWithError ("the editor did not open");
-        return;
-    }
+    auto& plugin = set.plugin;
+    auto& window = set.window;
+    const auto& banks = set.banks;
     const auto idleEditor = [&]
     {
         plugin->dispatch (effEditIdle);
@@ -344,6 +367,69 @@ void chunksWithEditorOpen (benchmark::State& state)
     plugin->close();
 }
 BENCHMARK (chunksWithEditorOpen)->Iterations (1)->UseManualTime()->Unit (benchmark::kMillisecond);
+
+// The blocks that follow a bank load set between blocks, on one thread, with the editor closed
+// (range 0) and open (range 1, idled between loads): the first block applies the load and
+// starts the rendering of every wave it changed, the second finishes them; then two more
+// blocks. Each from the thread's CPU time, the mean and the slowest over the loads.
+void blocksAfterChunkLoad (benchmark::State& state)
+{
+    const bool editorOpen = state.range (0) != 0;
+    ChunkLoads set;
+    if (!set.start (state, editorOpen))
+        return;
+    auto& plugin = set.plugin;
+    auto& window = set.window;
+    const auto& banks = set.banks;
+
+    std::vector<float> left (blockSize), right (blockSize);
+    float* channels[] = {left.data(), right.data()};
+    const auto block = [&]
+    {
+        std::fill (left.begin(), left.end(), 0.25f);
+        std::fill (right.begin(), right.end(), -0.25f);
+        const double start = benchclocks::threadSeconds();
+        plugin->process (channels, channels, blockSize);
+        return 1000.0 * (benchclocks::threadSeconds() - start);
+    };
+    constexpr int loads = 200;
+    constexpr int blocksPerLoad = 4;
+    for (auto _ : state)
+    {
+        Durations after[blocksPerLoad];
+        for (int load = 0; load < loads; ++load)
+        {
+            auto bank = banks[(size_t) (load % 2)];
+            plugin->dispatch (effSetChunk, 0, (std::intptr_t) bank.size(), bank.data());
+            for (auto& figures : after)
+                figures.add (block());
+            if (editorOpen)
+            {
+                plugin->dispatch (effEditIdle);
+                window->pump();
+            }
+        }
+        double total = 0.0;
+        for (int n = 0; n < blocksPerLoad; ++n)
+        {
+            const auto name = "block" + std::to_string (n + 1);
+            state.counters[name + "_mean_ms"] = after[n].mean();
+            state.counters[name + "_slowest_ms"] = after[n].slowest;
+            total += after[n].total;
+        }
+        state.SetIterationTime (total / 1000.0);
+    }
+    if (editorOpen)
+        plugin->dispatch (effEditClose);
+    plugin->close();
+}
+BENCHMARK (blocksAfterChunkLoad)
+    ->ArgName ("editor")
+    ->Arg (0)
+    ->Arg (1)
+    ->Iterations (1)
+    ->UseManualTime()
+    ->Unit (benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// The wave renderers' two stages: one factory wave, and all 16 re-rendered as after a program
-// load, as a share of a 512-sample block at 44.1 kHz.
+// The wave renderers' two stages: one factory wave, all 16 re-rendered as after a program load
+// (as a share of a 512-sample block at 44.1 kHz), with all of them in use and with one, and
+// what a wave not in use costs when it becomes used.
 #include "BenchClocks.h"
 #include "BinaryData.h"
 #include "dsp/WaveCubic.h"
@@ -124,9 +125,64 @@ void sixteenWaveRerender (benchmark::State& state)
         benchmark::Counter ((curveSeconds + tableSeconds) / blockSeconds, perIteration);
 }
 
+// All 16 waves changed at once while wave 1 is in use: the 15 others only record their
+// control points in both stages.
+void sixteenWaveRerenderOneInUse (benchmark::State& state)
+{
+    FactoryWaves waves;
+    for (size_t n = 1; n < waves.renderers.size(); ++n)
+        waves.renderers[n]->setInUse (false);
+    double seconds = 0.0;
+
+    for (auto _ : state)
+    {
+        for (auto& wave : waves.renderers)
+            wave->markDirty();
+
+        double both = 0.0;
+        for (int stage = 0; stage < 2; ++stage)
+        {
+            const auto start = threadSeconds();
+            for (auto& wave : waves.renderers)
+                wave->update();
+            both += secondsSince (start);
+        }
+        seconds += both;
+        state.SetIterationTime (both);
+    }
+    state.counters["both_stages_share"] =
+        benchmark::Counter (seconds / blockSeconds, benchmark::Counter::kAvgIterations);
+}
+
+// A wave not in use whose points changed becomes used at rest: its curve, mip chain and
+// published copy are rendered then, and the cubic table is filled from them.
+void waveBecomingUsed (benchmark::State& state)
+{
+    FactoryWaves waves;
+    auto& wave = *waves.renderers[1];
+    auto& cubicTable = waves.root->ports->cubicTable;
+
+    for (auto _ : state)
+    {
+        wave.setCubicTable (nullptr);
+        wave.setInUse (false);
+        wave.markDirty();
+        wave.update();
+        wave.update();
+
+        const auto start = threadSeconds();
+        wave.setInUse (true);
+        wave.setCubicTable (&cubicTable);
+        state.SetIterationTime (secondsSince (start));
+    }
+    waves.renderers[0]->setCubicTable (&cubicTable);
+}
+
 } // namespace
 
 BENCHMARK (oneWaveStages)->UseManualTime()->Unit (benchmark::kMicrosecond);
 BENCHMARK (sixteenWaveRerender)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (sixteenWaveRerenderOneInUse)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (waveBecomingUsed)->UseManualTime()->Unit (benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

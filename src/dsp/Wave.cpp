@@ -31,6 +31,10 @@ void Wave::clearTable()
 
 void Wave::update() noexcept
 {
+    // A copy that waited while the wave was not in use goes out before the points move on.
+    if (inUse && publishBehind && stage == stageIdle)
+        publishLatest();
+
     switch (stage)
     {
         case stageIdle:
@@ -38,16 +42,26 @@ void Wave::update() noexcept
                 return;
             dirty = false;
             buildControlPoints();
-            if (pointCount != 0)
+            tablePointsCurrent = false;
+            curveBehind = !inUse && pointCount != 0;
+            if (inUse && pointCount != 0)
                 sampleSpline();
             stage = stageCurveReady;
             return;
 
         case stageCurveReady:
+            if (!inUse)
+            {
+                deferTables();
+                return;
+            }
             // The oscillator reads these tables whatever the editor does, so they are
             // rendered now even when the copy for the editor has to wait.
             if (pointCount != 0)
+            {
                 renderTables();
+                mipBehind = false;
+            }
             stage = stagePublishPending;
             publishTable();
             return;
@@ -63,23 +77,111 @@ void Wave::renderNow() noexcept
     // Each update advances one stage: a pending copy, then a new curve, then its tables.
     for (int pass = 0; pass < 3 && (dirty || stage != stageIdle); ++pass)
         update();
+
+    // What waited while the wave was not in use, all of it.
+    if (mipBehind)
+        renderDeferredTables();
+    if (curveBehind)
+    {
+        sampleSpline();
+        curveBehind = false;
+    }
+    publishLatest();
+}
+
+void Wave::setInUse (bool used) noexcept
+{
+    // Only a curve written whole follows from its control points alone.
+    const bool defers = !used && cyclic && endLevelPort == nullptr;
+    if (!defers && !inUse)
+        catchUp();
+    inUse = !defers;
+}
+
+void Wave::catchUp() noexcept
+{
+    // A new curve replaces the curve before it is read; a new mip chain, the mip chain and
+    // its copy.
+    const bool curveNext = stage == stageIdle && dirty;
+    const bool tablesNext = stage == stageCurveReady && pointCount != 0;
+    if (mipBehind && !tablesNext)
+        renderDeferredTables();
+    if (curveBehind && !curveNext)
+    {
+        sampleSpline();
+        curveBehind = false;
+    }
+    if (!tablesNext)
+        publishLatest();
+}
+
+void Wave::deferTables() noexcept
+{
+    if (pointCount != 0)
+    {
+        std::copy (pointX, pointX + pointCount, tablePointX);
+        std::copy (pointY, pointY + pointCount, tablePointY);
+        tablePointCount = pointCount;
+        tablePointsCurrent = true;
+        mipBehind = true;
+    }
+    publishEmpty = pointCount == 0;
+    publishBehind = true;
+    stage = stageIdle;
+}
+
+void Wave::renderDeferredTables() noexcept
+{
+    if (curveBehind || !tablePointsCurrent)
+        WaveArithmetic::sampleSpline (tablePointX, tablePointY, tablePointCount,
+                                      record->curve.data);
+    renderTables();
+    mipBehind = false;
+
+    // The curve is now that of the tables' points; the current points' own waits unless they
+    // are the same points. An empty wave's curve starts at 0.
+    curveBehind = !tablePointsCurrent && pointCount != 0;
+    if (pointCount == 0)
+        record->curve.data[0] = 0.0f;
+}
+
+bool Wave::publishLatest() noexcept
+{
+    if (!publishBehind)
+        return true;
+    if (!publishEmpty && mipBehind)
+        renderDeferredTables();
+    if (!copyToTable (publishEmpty))
+        return false;
+
+    publishBehind = false;
+    postAction (evWaveRendered);
+    return true;
 }
 
 void Wave::publishTable() noexcept
 {
-    if (tableLock != nullptr && !tableLock->tryEnter())
+    if (!copyToTable (pointCount == 0))
         return;
 
-    if (pointCount == 0)
+    stage = stageIdle;
+    publishBehind = false;
+    postAction (evWaveRendered);
+}
+
+bool Wave::copyToTable (bool empty) noexcept
+{
+    if (tableLock != nullptr && !tableLock->tryEnter())
+        return false;
+
+    if (empty)
         clearTable();
     else
         std::copy (record->mipChain.data, record->mipChain.data + waveTableSize, table);
 
     if (tableLock != nullptr)
         tableLock->exit();
-
-    stage = stageIdle;
-    postAction (evWaveRendered);
+    return true;
 }
 
 void Wave::buildControlPoints() noexcept

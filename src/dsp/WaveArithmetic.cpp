@@ -1,6 +1,11 @@
 #include "dsp/WaveArithmetic.h"
 
 #include <algorithm>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace qn
 {
@@ -35,41 +40,57 @@ int sampleLinearSegment (int i, int32_t x0, int32_t x3, float y0, float y3, floa
     return i;
 }
 
-// Writes the samples of a cubic segment from sample i on; returns the next sample index.
-int sampleCubicSegment (int i, const int32_t* x, const float* y, float* curve)
+// One cubic segment: its step in u, and its position and level as polynomials in u.
+struct CubicSegment
+{
+    float step;
+    double a3, a2, a1, a0;
+    double d3, d2, d1, d0;
+};
+
+CubicSegment cubicSegment (const int32_t* x, const float* y)
 {
     const int32_t x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
     const float y0 = y[0], y1 = y[1], y2 = y[2], y3 = y[3];
 
     const int32_t widest = std::max (x1 - x0, std::max (x2 - x1, x3 - x2));
-    const float step = 1.0f / (float) widest;
+    CubicSegment c;
+    c.step = 1.0f / (float) widest;
 
-    const double a3 = (float) (x3 - x0 + 3 * (x1 - x2)) / 6.0f;
-    const double a2 = (float) (3 * (x0 - 2 * x1 + x2)) / 6.0f;
-    const double a1 = (float) (3 * (x2 - x0)) / 6.0f;
-    const double a0 = (float) (x0 + 4 * x1 + x2) / 6.0f;
+    c.a3 = (float) (x3 - x0 + 3 * (x1 - x2)) / 6.0f;
+    c.a2 = (float) (3 * (x0 - 2 * x1 + x2)) / 6.0f;
+    c.a1 = (float) (3 * (x2 - x0)) / 6.0f;
+    c.a0 = (float) (x0 + 4 * x1 + x2) / 6.0f;
 
-    const double d3 = (3.0f * y1 - y0 - 3.0f * y2 + y3) / 6.0f;
-    const double d2 = (3.0f * y0 - 6.0f * y1 + 3.0f * y2) / 6.0f;
-    const double d1 = (3.0f * y2 - 3.0f * y0) / 6.0f;
-    const double d0 = (y0 + 4.0f * y1 + y2) / 6.0f;
+    c.d3 = (3.0f * y1 - y0 - 3.0f * y2 + y3) / 6.0f;
+    c.d2 = (3.0f * y0 - 6.0f * y1 + 3.0f * y2) / 6.0f;
+    c.d1 = (3.0f * y2 - 3.0f * y0) / 6.0f;
+    c.d0 = (y0 + 4.0f * y1 + y2) / 6.0f;
+    return c;
+}
 
-    // The coefficients and the accumulator u are single precision; the position and the level
-    // are evaluated in double from them, and the level is rounded once where it is stored.
-    // In single precision a position just below a sample boundary near the end of a cycle
-    // rounds up onto it and the sample takes the level of the wrong u. At most one sample is
-    // written per value of u.
-    for (float u = 0.0f; u <= 1.0f; u += step)
-    {
-        const double t = u;
-        const double position = ((a3 * t + a2) * t + a1) * t + a0;
-        if ((int32_t) position >= i)
-        {
-            curve[i] = (float) (((d3 * t + d2) * t + d1) * t + d0);
-            if (++i == cycle)
-                break;
-        }
-    }
+// One value of u: writes sample i when the position has reached it; true once the curve is
+// full. The coefficients and the accumulator u are single precision; the position and the
+// level are evaluated in double from them, and the level is rounded once where it is stored.
+// In single precision a position just below a sample boundary near the end of a cycle rounds
+// up onto it and the sample takes the level of the wrong u. At most one sample is written per
+// value of u.
+inline bool sampleAt (const CubicSegment& c, double t, int& i, float* curve)
+{
+    const double position = ((c.a3 * t + c.a2) * t + c.a1) * t + c.a0;
+    if ((int32_t) position < i)
+        return false;
+    curve[i] = (float) (((c.d3 * t + c.d2) * t + c.d1) * t + c.d0);
+    return ++i == cycle;
+}
+
+// Writes the samples of a cubic segment from sample i on, u by u; returns the next sample
+// index.
+int sampleCubicSegment (int i, const CubicSegment& c, float* curve)
+{
+    for (float u = 0.0f; u <= 1.0f; u += c.step)
+        if (sampleAt (c, u, i, curve))
+            break;
     return i;
 }
 
@@ -122,15 +143,144 @@ TW_ALWAYS_INLINE void renderCubicLevels (const float* mipChain, float* cubicTabl
     }
 }
 
-// The cubic table is plain IEEE double arithmetic without contraction, so the wider vector
-// unit gives the same values as the baseline one. The choice is made per call rather than by
-// an ifunc, whose resolver runs before the sanitizers' runtimes are up.
+// The cubic table and the spline are plain IEEE double arithmetic without contraction, so the
+// wider vector unit gives the same values as the baseline one. The choice is made per call
+// rather than by an ifunc, whose resolver runs before the sanitizers' runtimes are up.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TW_HAS_AVX2_PATH 1
 __attribute__ ((target ("avx2"))) void renderCubicTableAvx2 (const float* mipChain,
                                                              float* cubicTable)
 {
     renderCubicLevels (mipChain, cubicTable);
+}
+
+// The values that u += step takes in single precision come in runs: while u stays within one
+// binade, every addition rounds the step to the same multiple of the binade's ulp (after at
+// most one addition that rounds a tie the other way), so the run's values are first + j delta
+// for j below count, exact in double, and next is the value after them.
+struct Run
+{
+    double first = 0.0;
+    double delta = 0.0;
+    int64_t count = 0;
+    float next = 0.0f;
+};
+
+// The run that starts at u; false when u is 0 or 1, or the addition from u leaves its binade or
+// is the one that rounds a tie the other way: u then takes a single addition.
+bool runFrom (float u, float step, Run& run)
+{
+    if (!(u > 0.0f && u < 1.0f))
+        return false;
+    int exponent = 0;
+    std::frexp (u, &exponent);
+    const double ulp = std::ldexp (1.0, exponent - 24);
+    const double units = (double) step / ulp;
+    const double whole = std::floor (units);
+    const double rest = units - whole;
+    const auto m = (int64_t) ((double) u / ulp);
+    const auto q = (int64_t) whole;
+
+    // A tie rounds to the even multiple: from an odd one by q + 1 or q, then always by the even
+    // one of q and q + 1.
+    const int64_t increment = rest < 0.5 ? q : rest > 0.5 ? q + 1 : q + (q & 1);
+    if (rest == 0.5 && (m & 1) != 0)
+        return false;
+    // Below limit an addition stays in the binade: m + q + rest < 2^24.
+    const int64_t limit = (int64_t{1} << 24) - q - 1;
+    if (m >= limit || increment == 0)
+        return false;
+
+    run.count = (limit - m + increment - 1) / increment;
+    run.first = (double) m * ulp;
+    run.delta = (double) increment * ulp;
+    run.next = (float) ((double) (m + run.count * increment) * ulp);
+    return true;
+}
+
+// The values of one run, four at a time: their positions, and where one of them reaches the
+// next sample, their levels, which go out as they are when all four reach the next four
+// samples and one by one otherwise. The same double arithmetic as sampleAt, lane by lane.
+__attribute__ ((target ("avx2"))) int sampleRunAvx2 (int i, const CubicSegment& c, const Run& run,
+                                                     float* curve)
+{
+    const __m256d a3 = _mm256_set1_pd (c.a3), a2 = _mm256_set1_pd (c.a2);
+    const __m256d a1 = _mm256_set1_pd (c.a1), a0 = _mm256_set1_pd (c.a0);
+    const __m256d d3 = _mm256_set1_pd (c.d3), d2 = _mm256_set1_pd (c.d2);
+    const __m256d d1 = _mm256_set1_pd (c.d1), d0 = _mm256_set1_pd (c.d0);
+    const __m256d first = _mm256_set1_pd (run.first), delta = _mm256_set1_pd (run.delta);
+    const __m256d lanes = _mm256_set_pd (3.0, 2.0, 1.0, 0.0);
+    const __m128i nextFour = _mm_set_epi32 (3, 2, 1, 0);
+
+    int64_t j = 0;
+    for (; j + 4 <= run.count; j += 4)
+    {
+        const __m256d t = _mm256_add_pd (
+            first, _mm256_mul_pd (_mm256_add_pd (_mm256_set1_pd ((double) j), lanes), delta));
+        const __m256d position = _mm256_add_pd (
+            _mm256_mul_pd (
+                _mm256_add_pd (_mm256_mul_pd (_mm256_add_pd (_mm256_mul_pd (a3, t), a2), t), a1),
+                t),
+            a0);
+        const __m128i reached = _mm256_cvttpd_epi32 (position);
+        const __m128i at = _mm_set1_epi32 (i);
+        if (_mm_movemask_ps (_mm_castsi128_ps (_mm_cmpgt_epi32 (at, reached))) == 0xf)
+            continue;
+
+        const __m128 level = _mm256_cvtpd_ps (_mm256_add_pd (
+            _mm256_mul_pd (
+                _mm256_add_pd (_mm256_mul_pd (_mm256_add_pd (_mm256_mul_pd (d3, t), d2), t), d1),
+                t),
+            d0));
+        const __m128i atEach = _mm_add_epi32 (at, nextFour);
+        if (_mm_movemask_ps (_mm_castsi128_ps (_mm_cmpgt_epi32 (atEach, reached))) == 0 &&
+            i + 4 <= cycle)
+        {
+            _mm_storeu_ps (curve + i, level);
+            i += 4;
+            if (i == cycle)
+                return i;
+            continue;
+        }
+
+        alignas (16) float levels[4];
+        alignas (16) int32_t positions[4];
+        _mm_store_ps (levels, level);
+        _mm_store_si128 (reinterpret_cast<__m128i*> (positions), reached);
+        for (int lane = 0; lane < 4; ++lane)
+            if (positions[lane] >= i)
+            {
+                curve[i] = levels[lane];
+                if (++i == cycle)
+                    return i;
+            }
+    }
+    for (; j < run.count; ++j)
+        if (sampleAt (c, run.first + (double) j * run.delta, i, curve))
+            return i;
+    return i;
+}
+
+// sampleCubicSegment with the runs of u four values at a time.
+__attribute__ ((target ("avx2"))) int sampleCubicSegmentAvx2 (int i, const CubicSegment& c,
+                                                              float* curve)
+{
+    Run run;
+    for (float u = 0.0f; u <= 1.0f;)
+    {
+        if (runFrom (u, c.step, run))
+        {
+            i = sampleRunAvx2 (i, c, run, curve);
+            if (i == cycle)
+                return i;
+            u = run.next;
+            continue;
+        }
+        if (sampleAt (c, u, i, curve))
+            return i;
+        u += c.step;
+    }
+    return i;
 }
 #else
 #define TW_HAS_AVX2_PATH 0
@@ -198,8 +348,14 @@ int WaveArithmetic::shapeControlPoints (int32_t* pointX, float* pointY, int coun
 }
 
 void WaveArithmetic::sampleSpline (const int32_t* pointX, const float* pointY, int count,
-                                   float* curve) noexcept
+                                   float* curve, SplineLoop loop) noexcept
 {
+#if TW_HAS_AVX2_PATH
+    const bool runs = loop == SplineLoop::fastest && __builtin_cpu_supports ("avx2");
+#else
+    const bool runs = false;
+    (void) loop;
+#endif
     int i = 0;
     for (int k = 0; k + 3 < count && i < cycle; ++k)
     {
@@ -211,8 +367,10 @@ void WaveArithmetic::sampleSpline (const int32_t* pointX, const float* pointY, i
 
         if (x[0] == x[1] && x[1] == x[2] && y[0] == y[1] && y[1] == y[2])
             i = sampleLinearSegment (i, x[0], x[3], y[0], y[3], curve);
+        else if (runs)
+            i = sampleCubicSegmentAvx2 (i, cubicSegment (x, y), curve);
         else
-            i = sampleCubicSegment (i, x, y, curve);
+            i = sampleCubicSegment (i, cubicSegment (x, y), curve);
     }
 }
 

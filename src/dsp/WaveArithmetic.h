@@ -33,10 +33,19 @@ struct WaveArithmetic
     // maxControlPoints entries.
     static int shapeControlPoints (int32_t* pointX, float* pointY, int count, bool cyclic) noexcept;
 
+    // How sampleSpline steps through a cubic segment: value by value of u, or, where the
+    // processor has AVX2, in runs of u four values at a time, with the same samples.
+    enum class SplineLoop
+    {
+        serial,
+        fastest
+    };
+
     // Samples the uniform cubic B-spline through the count entries into curve (curveSize
-    // values). Samples that no segment reaches keep their content.
-    static void sampleSpline (const int32_t* pointX, const float* pointY, int count,
-                              float* curve) noexcept;
+    // values). Samples that no segment reaches keep their content; a list shaped cyclic from
+    // at least one point reaches every sample.
+    static void sampleSpline (const int32_t* pointX, const float* pointY, int count, float* curve,
+                              SplineLoop loop = SplineLoop::fastest) noexcept;
 
     // Averages the curve into level 0 of mipChain and halves it into levels 1..11.
     static void renderMipChain (const float* curve, float* mipChain) noexcept;

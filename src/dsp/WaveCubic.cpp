@@ -14,7 +14,8 @@ void WaveCubic::setCubicTable (CubicTablePort* table)
     if (cubicTable == nullptr)
         return;
     cubicTable->perSample = true;
-    renderCubicTable();
+    if (!rendersTablesNext())
+        renderCubicTable();
 }
 
 void WaveCubic::renderTables()

@@ -15,9 +15,10 @@ public:
     WaveCubic (AudioNode* parent, bool cyclic, WaveRecord* record, ValuePort* endLevelPort);
 
     // Gives this renderer the cubic table to keep equal to its mip chain (null takes it
-    // away); the table is filled from the current mip chain at once. The cubic values of a
-    // wave depend on its mip chain alone, so a table handed from wave to wave holds exactly
-    // what a table of its own would.
+    // away); the table is filled from the current mip chain at once, unless the next update
+    // renders the tables of a new curve, which comes before anything reads them. The cubic
+    // values of a wave depend on its mip chain alone, so a table handed from wave to wave
+    // holds exactly what a table of its own would.
     void setCubicTable (CubicTablePort* table);
 
     // The mip chain, then the cubic table when this renderer holds it.

@@ -25,6 +25,7 @@ void WaveCubicProcessor::selectCubicWave (int n)
     if (wave == nullptr || wave == cubicHolder)
         return;
 
+    setWaveInUse (n);
     if (cubicHolder != nullptr)
         cubicHolder->setCubicTable (nullptr);
     cubicHolder = wave;

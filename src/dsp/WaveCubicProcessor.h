@@ -19,10 +19,10 @@ public:
     // selected.
     void createCubicWaves (int first, int count, bool cyclic) override;
 
-    // Hands the arena's cubic table to wave n's renderer and fills it from that wave's mip
-    // chain (about a quarter of a millisecond), unless it holds it already. Runs where
-    // parameters are applied, under the processor's callback lock, so never during a render.
-    // [callback lock held]
+    // Makes wave n the wave in use (catching up its curve and tables), hands the arena's cubic
+    // table to its renderer and fills it from its mip chain (about a sixth of a millisecond),
+    // unless it holds it already. Runs where parameters are applied, under the processor's
+    // callback lock, so never during a render. [callback lock held]
     void selectCubicWave (int n);
     int getCubicWave() const { return cubicWave; }
 

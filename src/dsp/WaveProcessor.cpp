@@ -25,9 +25,50 @@ WaveProcessor::~WaveProcessor()
 
 void WaveProcessor::processBlock (juce::AudioBuffer<float>&)
 {
+    if (!workWaiting)
+        return;
+
+    bool updating = false;
     for (auto& wave : waves)
         if (wave != nullptr && wave->needsUpdate())
+        {
             wave->update();
+            updating = updating || wave->needsUpdate();
+        }
+    const bool copiesWait = publishOneWaitingTable();
+    workWaiting = updating || copiesWait;
+}
+
+bool WaveProcessor::publishOneWaitingTable()
+{
+    // Each copy of a wave not in use costs its curve and mip chain, so one per block, and
+    // only of a wave whose points rest: a wave that changes from block to block, as under a
+    // host's automation, would need a new copy at once.
+    bool published = false, waiting = false;
+    const int first = nextToPublish;
+    for (int k = 0; k < waveCount; ++k)
+    {
+        const int n = (first + k) % waveCount;
+        auto* wave = waves[n].get();
+        if (wave == nullptr || !wave->isPublishBehind())
+            continue;
+        if (!published && !wave->needsUpdate())
+        {
+            published = true;
+            nextToPublish = (n + 1) % waveCount;
+            wave->publishLatest();
+        }
+        waiting = waiting || wave->isPublishBehind();
+    }
+    return waiting;
+}
+
+void WaveProcessor::setWaveInUse (int n)
+{
+    for (int k = 0; k < waveCount; ++k)
+        if (waves[k] != nullptr)
+            waves[k]->setInUse (k == n);
+    workWaiting = true;
 }
 
 void WaveProcessor::createRenderers (int first, int count, bool cyclic, bool cubic)
@@ -43,6 +84,7 @@ void WaveProcessor::createRenderers (int first, int count, bool cyclic, bool cub
             waves[n] = std::make_unique<Wave> (processor, cyclic, record, nullptr);
         waves[n]->setTableLock (&editData->tableLock);
     }
+    workWaiting = true;
 }
 
 void WaveProcessor::createWaves (int first, int count, bool cyclic)
@@ -98,7 +140,10 @@ void WaveProcessor::waveParameterChanged (int index)
         return;
 
     if (auto* wave = getWave (port->tag))
+    {
         wave->markDirty();
+        workWaiting = true;
+    }
 }
 
 Wave* WaveProcessor::getWave (int n)
@@ -127,6 +172,7 @@ void WaveProcessor::renderAllWaves()
     for (auto& wave : waves)
         if (wave != nullptr)
             wave->renderNow();
+    workWaiting = true;
 }
 
 void WaveProcessor::respond (const Event& event)

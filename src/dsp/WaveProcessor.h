@@ -18,7 +18,9 @@ public:
     explicit WaveProcessor (AudioProcessorBase& processor);
     ~WaveProcessor() override;
 
-    // One update of every renderer, in wave order; the buffer is not read.
+    // One update of every renderer that has work, in wave order, then the published copy of
+    // one wave not in use whose points rest and whose copy waits, in turn; the buffer is not
+    // read. The renderers' points change through waveParameterChanged, which marks them.
     void processBlock (juce::AudioBuffer<float>& buffer) override;
     void createWaves (int first, int count, bool cyclic) override;
     // Registers the X, Y and Type parameters of every slot: slots 0..19 of all waves, then
@@ -38,6 +40,12 @@ public:
     // program load, so that the first block plays the waves' curves.
     void renderAllWaves();
 
+    // [callback lock held] Wave n (0..15) is the one the oscillator reads; the others defer
+    // the costly parts of their renderings until they are used, and publish their tables
+    // one per block once their points rest (Wave::setInUse). Until the first call every wave
+    // is in use.
+    void setWaveInUse (int n);
+
     void registerWavePointParameter (ValuePort* port, const juce::String& name, int wave);
 
     // evProgramLoaded: counts the load in the wave-edit record.
@@ -53,6 +61,16 @@ protected:
     WavePointPorts* wavePointPorts = nullptr;
 
 private:
+    // Publishes the latest table of the first wave from nextToPublish on whose copy waits
+    // and whose points rest; whether copies still wait.
+    bool publishOneWaitingTable();
+
+    int nextToPublish = 0;
+    // Whether a renderer may have work: set wherever the add-on marks a wave dirty, gives it
+    // a use or renders it, cleared by the block that leaves every renderer idle with its copy
+    // published, so that blocks without changes look at no renderer.
+    bool workWaiting = true;
+
     JUCE_DECLARE_NON_COPYABLE (WaveProcessor)
 };
 

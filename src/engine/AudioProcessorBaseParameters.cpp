@@ -203,6 +203,7 @@ void AudioProcessorBase::drainParameterUpdates()
 
     // At most a ring's worth of items: what setters push meanwhile waits for the next drain,
     // so a host that pushes as fast as the drain pops cannot keep the audio thread here.
+    decltype (pendingFromHost)::Gathered fromHost;
     ParameterUpdate update;
     for (int taken = 0; taken < updateRingSize && parameterUpdates.pop (update); ++taken)
     {
@@ -228,13 +229,15 @@ void AudioProcessorBase::drainParameterUpdates()
                 // Looked at once after the ring, with the table's newest value, however often
                 // the host changed the index meanwhile; a hold that an editor item of this
                 // drain starts holds it as if it came after that item.
-                pendingFromHost.add (update.index);
+                fromHost.add (update.index);
                 break;
 
             default:
                 break;
         }
     }
+
+    pendingFromHost.add (fromHost);
 
     // Changes that found the ring full are newer than anything the ring held: the editor's
     // with their own newest values, the host's with the table's.

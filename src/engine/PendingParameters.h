@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace qn
@@ -14,12 +15,41 @@ namespace qn
 template <int Capacity>
 class PendingParameters
 {
+    static constexpr int wordBits = 64;
+    static constexpr std::size_t wordCount = (Capacity + wordBits - 1) / wordBits;
+    static std::size_t wordOf (int index) noexcept { return (std::size_t) (index / wordBits); }
+    static std::uint64_t bitOf (int index) noexcept
+    {
+        return std::uint64_t{1} << (unsigned) (index % wordBits);
+    }
+
 public:
     // [any thread] After the index's newest value is in the value table: the drain that takes
     // the index reads the table afterwards, so it sees that value or a newer one.
     void add (int index) noexcept
     {
         words[wordOf (index)].fetch_or (bitOf (index), std::memory_order_release);
+    }
+
+    // Indices that one thread gathers on its own, with plain stores, to add to a set in one
+    // go: the drain gathers the host's changes from the update ring so, because an atomic
+    // change per item would contend with the setters that add to the set meanwhile.
+    class Gathered
+    {
+    public:
+        void add (int index) noexcept { words[wordOf (index)] |= bitOf (index); }
+
+    private:
+        friend class PendingParameters;
+        std::array<std::uint64_t, wordCount> words{};
+    };
+
+    // [any thread] add() for every gathered index, one atomic change per word that has any.
+    void add (const Gathered& gathered) noexcept
+    {
+        for (size_t w = 0; w < words.size(); ++w)
+            if (gathered.words[w] != 0)
+                words[w].fetch_or (gathered.words[w], std::memory_order_release);
     }
 
     // [any thread] Whether the index waits for the drain.
@@ -64,14 +94,7 @@ public:
     }
 
 private:
-    static constexpr int wordBits = 64;
-    static size_t wordOf (int index) noexcept { return (size_t) (index / wordBits); }
-    static std::uint64_t bitOf (int index) noexcept
-    {
-        return std::uint64_t{1} << (unsigned) (index % wordBits);
-    }
-
-    std::array<std::atomic<std::uint64_t>, (Capacity + wordBits - 1) / wordBits> words{};
+    std::array<std::atomic<std::uint64_t>, wordCount> words{};
     static_assert (std::atomic<std::uint64_t>::is_always_lock_free);
 };
 

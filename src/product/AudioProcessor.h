@@ -42,7 +42,7 @@ public:
                       int count) override;
 
     // [callback lock held] Points the voice's oscillator at wave n (0..15) and its hold level,
-    // and has the wave add-on fill the cubic table with that wave's values.
+    // and makes it the wave add-on's wave in use, whose values fill the cubic table.
     void selectWave (int n);
     int getSelectedWave() const { return selectedWave; }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -36,6 +38,17 @@ struct ControlPoints
         count = WA::shapeControlPoints (x, y, count, true);
     }
 };
+
+// The curve of the control points over NaN, which the serial loop writes alike, bit for bit.
+std::vector<float> curveOfBothLoops (const ControlPoints& cp)
+{
+    std::vector<float> curve ((size_t) WA::curveSize, NAN);
+    std::vector<float> serial ((size_t) WA::curveSize, NAN);
+    WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
+    WA::sampleSpline (cp.x, cp.y, cp.count, serial.data(), WA::SplineLoop::serial);
+    EXPECT_EQ (std::memcmp (curve.data(), serial.data(), sizeof (float) * curve.size()), 0);
+    return curve;
+}
 
 std::vector<float> curveOf (std::initializer_list<Point> points)
 {
@@ -184,7 +197,9 @@ TEST (WaveArithmetic, TypeThreePointIsPassedThrough)
     EXPECT_GT (std::fabs (curve[4 * 2000] - (2.0f * 0.9f - 1.0f)), 0.05f);
 }
 
-TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWaves)
+// Every sample of a cyclic curve is written, and the runs of u give the samples of the serial
+// loop bit for bit; without the wrap, the samples no segment reaches keep their content.
+TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWavesAlikeByBothLoops)
 {
     uint32_t seed = 12345;
     const auto next = [&seed] (uint32_t range)
@@ -192,24 +207,63 @@ TEST (WaveArithmetic, EveryCurveSampleIsWrittenForRandomWaves)
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % range;
     };
-    for (int round = 0; round < 200; ++round)
+    // Positions anywhere, and crowded: at both ends, within a few steps of them, on thirds.
+    // A wave not in use relies on it: its curve follows from its points alone.
+    const auto position = [&next] (int round) -> int32_t
+    {
+        switch (round % 4)
+        {
+            case 0:
+                return (int32_t) next (8192);
+            case 1:
+                return next (2) == 0 ? 0 : 8191;
+            case 2:
+                return next (2) == 0 ? (int32_t) next (4) : 8188 + (int32_t) next (4);
+            default:
+                return 2730 * (int32_t) next (3);
+        }
+    };
+    for (int round = 0; round < 400; ++round)
     {
         ControlPoints cp ({});
         cp.count = 0;
         const int slots = 1 + (int) next (40);
         for (int s = 0; s < slots; ++s)
             cp.count =
-                WA::insertControlPoint (cp.x, cp.y, cp.count, 4 * (int32_t) next (8192),
+                WA::insertControlPoint (cp.x, cp.y, cp.count, 4 * position (round),
                                         (float) next (1001) / 500.0f - 1.0f, 1 + (int) next (3));
-        cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
-        std::vector<float> curve ((size_t) WA::curveSize, NAN);
-        WA::sampleSpline (cp.x, cp.y, cp.count, curve.data());
+        const bool cyclic = round % 10 != 9;
+        cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, cyclic);
+        SCOPED_TRACE (round);
+        const auto curve = curveOfBothLoops (cp);
+        if (!cyclic)
+            continue;
         const auto unwritten =
             std::count_if (curve.begin(), curve.end(), [] (float v) { return std::isnan (v); });
-        ASSERT_EQ (unwritten, 0) << "round " << round;
+        ASSERT_EQ (unwritten, 0);
         for (float v : curve)
-            ASSERT_LE (std::fabs (v), 1.0f + 1.0e-6f) << "round " << round;
+            ASSERT_LE (std::fabs (v), 1.0f + 1.0e-6f);
     }
+}
+
+// Points at equal distances: the position grows by about one sample per value of u, so nearly
+// every value writes a sample with its own level, and the runs must take exactly the values of
+// u += step, at the ends of the binades too.
+TEST (WaveArithmetic, EvenlySpacedPointsGiveTheSerialSamplesAtEverySpacing)
+{
+    for (int points = 3; points <= 40; ++points)
+        for (const int offset : {0, 1, 7})
+        {
+            ControlPoints cp ({});
+            cp.count = 0;
+            for (int p = 0; p < points; ++p)
+                cp.count = WA::insertControlPoint (cp.x, cp.y, cp.count,
+                                                   4 * (offset + p * (8192 - offset) / points),
+                                                   p % 2 == 0 ? 0.9f : -0.7f, 1);
+            cp.count = WA::shapeControlPoints (cp.x, cp.y, cp.count, true);
+            SCOPED_TRACE (std::to_string (points) + " points from " + std::to_string (offset));
+            curveOfBothLoops (cp);
+        }
 }
 
 TEST (WaveArithmetic, MipLevelsAverageAndCubicLevelsPassThroughThem)

@@ -5,6 +5,8 @@
 #include "dsp/WaveCubic.h"
 #include "dsp/WaveCubicProcessor.h"
 #include "engine/AudioProcessorBase.h"
+#include "engine/Document.h"
+#include "graph/ParameterRules.h"
 #include "messaging/EventIds.h"
 #include "product/ParameterIndices.h"
 
@@ -12,19 +14,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
 
 using qn::Wave;
+using qn::WaveArithmetic;
 using qn::waveCount;
 using qn::WaveCubic;
 using qn::WavePointPorts;
 using qn::wavePointSlots;
 
-// A processor with 24 reserved parameters and the cubic wave add-on, built in the product's
-// order.
+// A processor with the cubic wave add-on, built in the product's order: "Used Wave" at its
+// index selects the wave in use, the other 23 parameters before the wave points are reserved.
 class WaveHostProcessor : public qn::AudioProcessorBase
 {
 public:
@@ -36,7 +40,9 @@ public:
         setWaveMixin (std::move (addOn));
         waves->setWavePointPorts (pointPorts);
         waves->createCubicWaves (0, waveCount, true);
-        addReservedParameters (24);
+        addReservedParameters (qn::paramUsedWave);
+        createParameter ("Used Wave", waveCount, qn::portKindParameter);
+        addReservedParameters (qn::paramFirstWavePoint - qn::paramUsedWave - 1);
         waves->createWaveParameters();
         loadDefaultBank (BinaryData::defaultBank_fxb, BinaryData::defaultBank_fxbSize);
         finishConstruction();
@@ -49,6 +55,13 @@ public:
     const juce::String getName() const override { return "WaveHostProcessor"; }
 
     void processChunk (juce::AudioBuffer<float>&, juce::MidiBuffer&, int, int) override {}
+
+    void steppedParameterChanged (int index, int step) override
+    {
+        qn::AudioProcessorBase::steppedParameterChanged (index, step);
+        if (index == qn::paramUsedWave)
+            waves->selectCubicWave (step);
+    }
 
     void respond (const qn::Event& event) override
     {
@@ -242,6 +255,7 @@ TEST_F (WaveProcessorTest, TheCubicTableHoldsTheValuesOfTheWaveInUseOnly)
 TEST_F (WaveProcessorTest, ChangesToTwoWavesInOneBlockRenderBoth)
 {
     auto& p = *processor;
+    p.waves->selectCubicWave (12);
     p.setParameterFromEditor (qn::wavePointIndex (1, 3) + 1, 0.25f, false);
     p.setParameterFromEditor (qn::wavePointIndex (12, 30) + 1, 0.75f, false);
     p.block();
@@ -277,6 +291,230 @@ TEST_F (WaveProcessorTest, IgnoresChangesOfIndicesThatAreNoWavePoints)
 
     p.waves->waveParameterChanged (qn::wavePointIndex (9, 39) + 2);
     EXPECT_EQ (p.dirtyWaves(), std::vector<int>{9});
+}
+
+// What a host does before a block in the timelines below: moves a point of the wave under
+// test through the update ring, switches "Used Wave" to a wave, or loads a bank that holds a
+// point's new value and a wave for "Used Wave". Moves and loads reach both processors; in the
+// processor that has the wave in use from the start, switches do nothing and loads keep it.
+struct Action
+{
+    enum Kind
+    {
+        move,
+        use,
+        load
+    };
+    Kind kind = move;
+    int slot = 0;
+    int field = 0; // 0 X, 1 Y, 2 Type
+    float value = 0.0f;
+    int wave = 0;
+};
+
+Action moveX (int slot, float x)
+{
+    return {Action::move, slot, 0, x};
+}
+Action moveY (int slot, float y)
+{
+    return {Action::move, slot, 1, y};
+}
+Action setType (int slot, int type)
+{
+    return {Action::move, slot, 2, qn::valueForStep (type, 4)};
+}
+Action use (int wave)
+{
+    return {Action::use, 0, 0, 0.0f, wave};
+}
+Action loadWith (int slot, float y, int wave)
+{
+    return {Action::load, slot, 1, y, wave};
+}
+
+using Timeline = std::vector<std::vector<Action>>; // the actions before each block
+
+constexpr int testedWave = 5;
+constexpr int otherWave = 0;
+
+void loadBank (WaveHostProcessor& p, const Action& action, int usedWave)
+{
+    juce::MemoryBlock bank;
+    p.getStateInformation (bank);
+    const auto setValue = [&] (int index, float value)
+    {
+        const auto offset = (size_t) (qn::DocumentBank::programOffset +
+                                      qn::DocumentProgram::paramsOffset + 4 * index);
+        bank.copyFrom (&value, (int) offset, sizeof (value));
+    };
+    setValue (qn::wavePointIndex (testedWave, action.slot) + action.field, action.value);
+    setValue (qn::paramUsedWave, qn::valueForStep (usedWave, waveCount));
+    p.setStateInformation (bank.getData(), (int) bank.getSize());
+}
+
+void run (WaveHostProcessor& p, const Action& action, bool keepsTestedWave)
+{
+    switch (action.kind)
+    {
+        case Action::move:
+            p.setParameterFromEditor (qn::wavePointIndex (testedWave, action.slot) + action.field,
+                                      action.value, false);
+            break;
+        case Action::use:
+            if (!keepsTestedWave)
+                p.setParameterFromEditor (qn::paramUsedWave,
+                                          qn::valueForStep (action.wave, waveCount), false);
+            break;
+        case Action::load:
+            loadBank (p, action, keepsTestedWave ? testedWave : action.wave);
+            break;
+    }
+}
+
+// What the oscillator and the editor read of the wave: its curve (all of it while the wave
+// has points; an empty wave's curve is read at its first sample only), its mip chain, the
+// cubic table that the wave in use holds, its published copy, and its stage.
+void expectSameWave (WaveHostProcessor& expected, WaveHostProcessor& actual)
+{
+    const auto& a = expected.ports->waves[testedWave];
+    const auto& b = actual.ports->waves[testedWave];
+    ASSERT_EQ (a.curve.perSample, b.curve.perSample);
+    if (a.curve.perSample)
+        EXPECT_TRUE (
+            std::equal (a.curve.data, a.curve.data + WaveArithmetic::curveSize, b.curve.data));
+    else
+        EXPECT_EQ (b.curve.data[0], 0.0f);
+    EXPECT_TRUE (std::equal (a.mipChain.data, a.mipChain.data + WaveArithmetic::mipChainSize,
+                             b.mipChain.data));
+    EXPECT_TRUE (std::equal (expected.ports->cubicTable.data,
+                             expected.ports->cubicTable.data + WaveArithmetic::cubicTableSize,
+                             actual.ports->cubicTable.data));
+    const float* published = expected.waves->getWaveTable (testedWave);
+    EXPECT_TRUE (std::equal (published, published + qn::waveTableSize,
+                             actual.waves->getWaveTable (testedWave)));
+    const auto* wa = expected.waves->getWave (testedWave);
+    const auto* wb = actual.waves->getWave (testedWave);
+    EXPECT_EQ (wa->getStage(), wb->getStage());
+    EXPECT_EQ (wa->isDirty(), wb->isDirty());
+    EXPECT_EQ (wa->getPointCount(), wb->getPointCount());
+}
+
+// Wave 6 of the default bank has points in slots 0..8; these actions take them all away.
+std::vector<Action> emptyingTheWave()
+{
+    std::vector<Action> actions;
+    for (int slot = 0; slot < wavePointSlots; ++slot)
+        actions.push_back (setType (slot, 0));
+    return actions;
+}
+
+TEST (WaveNotInUse, OnceUsedItsCurveAndTablesAreThoseOfAWaveInUseAllAlong)
+{
+    const auto emptied = emptyingTheWave();
+    const struct
+    {
+        const char* name;
+        Timeline blocks;
+    } timelines[] = {
+        {"switched in the block of a move, after it", {{moveY (2, 0.1f), use (testedWave)}}},
+        {"switched in the block of a move, before it", {{use (testedWave), moveY (2, 0.1f)}}},
+        {"moved one block before the switch", {{moveX (3, 0.6f)}, {use (testedWave)}}},
+        {"moved two blocks before the switch", {{moveX (3, 0.6f)}, {}, {use (testedWave)}}},
+        {"moved in many blocks, resting before the switch",
+         {{moveY (1, 0.9f)},
+          {moveX (4, 0.2f)},
+          {setType (5, 3)},
+          {moveY (0, 0.4f)},
+          {},
+          {},
+          {},
+          {use (testedWave)}}},
+        {"moved in every block, the switch among the moves",
+         {{moveY (1, 0.9f)},
+          {moveX (4, 0.2f)},
+          {setType (5, 3), use (testedWave)},
+          {moveY (0, 0.4f)},
+          {moveX (6, 0.7f)}}},
+        {"moved between the two stages of a rendering, switched in the second",
+         {{moveY (1, 0.9f)}, {moveX (4, 0.2f), use (testedWave)}}},
+        {"switched away and back within one block",
+         {{moveY (2, 0.3f)},
+          {moveX (3, 0.1f), use (testedWave), use (otherWave), moveY (4, 0.8f), use (testedWave)}}},
+        {"emptied while not in use, switched, then given a point",
+         {emptied, {}, {use (testedWave)}, {setType (7, 2)}}},
+        {"emptied and given a point again while not in use",
+         {emptied, {setType (7, 1)}, {}, {use (testedWave)}}},
+        {"emptied in the block of the switch", {{moveY (2, 0.3f)}, {emptied}, {use (testedWave)}}},
+        {"emptied while its tables wait, switched between the stages of the emptying",
+         {{moveY (2, 0.3f)}, emptied, {}, {use (testedWave)}}},
+        {"a bank load that moves a point and switches to the wave",
+         {{loadWith (2, 0.2f, testedWave)}}},
+        {"a bank load while not in use, the switch two blocks later",
+         {{loadWith (2, 0.2f, otherWave)}, {}, {use (testedWave)}}},
+        {"a bank load between the stages of a rendering while not in use",
+         {{moveX (3, 0.6f)}, {loadWith (2, 0.2f, otherWave)}, {use (testedWave)}}},
+    };
+
+    for (const auto& timeline : timelines)
+    {
+        SCOPED_TRACE (timeline.name);
+        auto allAlong = std::make_unique<WaveHostProcessor>();
+        auto switched = std::make_unique<WaveHostProcessor>();
+        allAlong->setParameterFromEditor (qn::paramUsedWave,
+                                          qn::valueForStep (testedWave, waveCount), false);
+        allAlong->block();
+        switched->block();
+
+        // The timeline, then a move in the block after it and two quiet blocks.
+        auto blocks = timeline.blocks;
+        blocks.push_back ({moveY (8, 0.65f)});
+        blocks.push_back ({});
+        blocks.push_back ({});
+        for (size_t b = 0; b < blocks.size(); ++b)
+        {
+            SCOPED_TRACE ("block " + std::to_string (b));
+            for (const auto& action : blocks[b])
+            {
+                run (*allAlong, action, true);
+                run (*switched, action, false);
+            }
+            allAlong->block();
+            switched->block();
+            if (switched->waves->getCubicWave() == testedWave)
+                expectSameWave (*allAlong, *switched);
+        }
+        EXPECT_EQ (switched->waves->getCubicWave(), testedWave);
+    }
+}
+
+TEST (WaveNotInUse, PublishesItsTableOncePointsRestOnePerBlock)
+{
+    auto allAlong = std::make_unique<WaveHostProcessor>();
+    auto p = std::make_unique<WaveHostProcessor>();
+    for (const int wave : {3, testedWave})
+    {
+        allAlong->setParameterFromEditor (qn::wavePointIndex (wave, 1) + 1, 0.2f, false);
+        p->setParameterFromEditor (qn::wavePointIndex (wave, 1) + 1, 0.2f, false);
+    }
+    allAlong->block();
+    allAlong->waves->renderAllWaves();
+
+    // The first block builds both curves, the second their tables, whose copies wait; from
+    // then on one copy per block, the lower wave first.
+    const int renderedAfter[] = {0, 1, 2, 2};
+    for (const int rendered : renderedAfter)
+    {
+        p->block();
+        EXPECT_EQ (p->rendered, rendered);
+    }
+    for (const int wave : {3, testedWave})
+    {
+        const float* table = p->waves->getWaveTable (wave);
+        EXPECT_TRUE (
+            std::equal (table, table + qn::waveTableSize, allAlong->waves->getWaveTable (wave)))
+            << wave;
+    }
 }
 
 TEST_F (WaveProcessorTest, EditorLockDelaysOnlyThePublishedCopy)

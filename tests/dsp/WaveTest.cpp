@@ -1,5 +1,5 @@
 // The wave renderer on a port arena: its two stages, the published table and its lock, the
-// empty wave and evWaveRendered.
+// empty wave and evWaveRendered, and the renderings of a wave not in use.
 #include "dsp/WaveCubic.h"
 #include "messaging/EventIds.h"
 
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -293,6 +294,118 @@ TEST_F (WaveTest, WithoutWrapPositionsComeFromTheValueAndTheEndLevelClosesTheCur
     EXPECT_EQ (c[16384], -1.0f);
     EXPECT_NEAR (c[24576], 0.0f, 1.0e-3);
     EXPECT_GT (c[32767], 0.99f);
+}
+
+// Two renderers of the same points, one in use all along, one not in use until 'U' below.
+class DeferredWave
+{
+public:
+    DeferredWave()
+    {
+        for (auto* root : {used.get(), deferred.get()})
+        {
+            setPoint (root->ports->waves[0], 3, 0, 1.0f, 3);
+            setPoint (root->ports->waves[0], 7, 8191, 0.0f, 3);
+        }
+        usedWave.renderNow();
+        deferredWave.renderNow();
+        deferredWave.setInUse (false);
+    }
+
+    // m: a point moves in both (the n-th move of the steps); e: both waves lose their points;
+    // u: both update; p: the wave not in use publishes its latest table; U: it becomes used.
+    void step (char what, int n)
+    {
+        for (auto* root : {used.get(), deferred.get()})
+        {
+            auto& record = root->ports->waves[0];
+            if (what == 'm')
+                setPoint (record, 10 + n % 5, 1000 * (n + 1), 0.1f * (float) n, 1 + n % 3);
+            if (what == 'e')
+                for (auto& point : record.points)
+                    point.type.setStep (0);
+        }
+        if (what == 'm' || what == 'e')
+        {
+            usedWave.markDirty();
+            deferredWave.markDirty();
+        }
+        if (what == 'u')
+        {
+            usedWave.update();
+            deferredWave.update();
+        }
+        if (what == 'p')
+            deferredWave.publishLatest();
+        if (what == 'U')
+            deferredWave.setInUse (true);
+    }
+
+    // What the oscillator and the editor read; right after becoming used, except what the
+    // next update renders anew.
+    void expectSame (bool curveComesNext, bool tablesComeNext) const
+    {
+        const auto& a = used->ports->waves[0];
+        const auto& b = deferred->ports->waves[0];
+        ASSERT_EQ (a.curve.perSample, b.curve.perSample);
+        if (!b.curve.perSample)
+        {
+            EXPECT_EQ (b.curve.data[0], 0.0f);
+        }
+        else if (!curveComesNext)
+        {
+            EXPECT_TRUE (
+                std::equal (a.curve.data, a.curve.data + WaveArithmetic::curveSize, b.curve.data));
+        }
+        if (!tablesComeNext)
+        {
+            EXPECT_TRUE (std::equal (
+                a.mipChain.data, a.mipChain.data + WaveArithmetic::mipChainSize, b.mipChain.data));
+            EXPECT_TRUE (std::equal (usedWave.getTable(), usedWave.getTable() + 8192,
+                                     deferredWave.getTable()));
+        }
+        EXPECT_EQ (usedWave.getStage(), deferredWave.getStage());
+        EXPECT_EQ (usedWave.isDirty(), deferredWave.isDirty());
+    }
+
+    std::unique_ptr<qn::AudioNode> used = std::make_unique<qn::AudioNode> (nullptr);
+    std::unique_ptr<qn::AudioNode> deferred = std::make_unique<qn::AudioNode> (nullptr);
+    Wave usedWave{used.get(), true, &used->ports->waves[0], nullptr};
+    Wave deferredWave{deferred.get(), true, &deferred->ports->waves[0], nullptr};
+};
+
+TEST (WaveNotInUse, PublishedOrUsedAtAnyStageItHoldsWhatAWaveInUseHolds)
+{
+    const char* const timelines[] = {
+        "muuU",     // at rest
+        "muU",      // between the stages
+        "mU",       // before the curve
+        "mumuU",    // changed between the stages, then the curve again
+        "muumuuU",  // two renderings
+        "muupU",    // published at rest
+        "muumupU",  // published while a newer curve waits for its tables
+        "muumpuuU", // published while the points changed again
+        "muueuU",   // emptied, between the stages
+        "muuuuuueuuU", "muuemuU",
+    };
+    for (const char* timeline : timelines)
+    {
+        SCOPED_TRACE (timeline);
+        DeferredWave waves;
+        int moves = 0;
+        for (const char* c = timeline; *c != '\0'; ++c)
+            waves.step (*c, *c == 'm' ? moves++ : 0);
+
+        const auto& w = waves.deferredWave;
+        waves.expectSame (w.getStage() == Wave::stageIdle && w.isDirty(), w.rendersTablesNext());
+        for (const char* after : {"u", "u", "u", "mu", "u"})
+        {
+            SCOPED_TRACE (std::string ("then ") + after);
+            for (const char* c = after; *c != '\0'; ++c)
+                waves.step (*c, moves++);
+            waves.expectSame (false, false);
+        }
+    }
 }
 
 } // namespace

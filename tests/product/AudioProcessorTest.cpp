@@ -4,15 +4,19 @@
 #include "dsp/Osc.h"
 #include "dsp/ToneTidewheel.h"
 #include "dsp/WaveArithmetic.h"
+#include "engine/AudioProcessorMixin.h"
 #include "graph/AllPorts.h"
 #include "product/ParameterIndices.h"
 #include "product/ProductConstants.h"
 #include "ui/AudioEditorBase.h"
 #include "ui/ButtonStates.h"
 
+#include "support/FakePlayHead.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -300,6 +304,106 @@ TEST_F (ProductProcessor, MonoBuffersUseTheLeftChannel)
     EXPECT_TRUE (stereo.hasBeenCleared());
     p.renderVoice (p.getVoice(), stereo, 0, 64);
     EXPECT_FALSE (stereo.hasBeenCleared());
+}
+
+// A processor playing Synced noise at 120 bpm in blocks of 512 through its play head, with host
+// changes applied at once, as in an offline render.
+struct SyncedPlayer
+{
+    SyncedPlayer() { processor.setPlayHead (&head); }
+    ~SyncedPlayer() { processor.setPlayHead (nullptr); }
+
+    void set (int index, float value)
+    {
+        processor.setNonRealtime (true);
+        processor.setParameter (index, value);
+        processor.setNonRealtime (false);
+    }
+
+    // The block's output, from noise that depends only on the block's number.
+    std::vector<float> block()
+    {
+        head.position = testsupport::FakePlayHead::positionAt (120.0, 2.0 * seconds, seconds, true);
+        juce::Random noise (blocks);
+        juce::AudioBuffer<float> buffer (2, 512);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int n = 0; n < 512; ++n)
+                buffer.setSample (ch, n, noise.nextFloat() - 0.5f);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        ++blocks;
+        seconds += 512.0 / 44100.0;
+        std::vector<float> out (buffer.getReadPointer (0), buffer.getReadPointer (0) + 512);
+        out.insert (out.end(), buffer.getReadPointer (1), buffer.getReadPointer (1) + 512);
+        return out;
+    }
+
+    const float* publishedTable (int wave) { return processor.getWaveMixin()->getWaveTable (wave); }
+
+    qn::AudioProcessor processor;
+    testsupport::FakePlayHead head;
+    int blocks = 0;
+    double seconds = 0.0;
+};
+
+// The host moves points of wave 6 while wave 1 plays, up to the block that switches to it: from
+// the switch on, the audio and wave 6's published table (what the editor draws) are those of a
+// processor that played wave 6 all along. The timelines switch while wave 6's tables wait,
+// while its new curve waits for its tables, and after it emptied.
+TEST (WaveSwitch, AWaveMovedWhileNotInUseSoundsFromTheSwitchOnAsIfUsedAllAlong)
+{
+    constexpr int wave = 5;
+    const float waveValue = (float) wave / (float) qn::waveCount;
+    const int y = qn::wavePointIndex (wave, 2) + 1;
+    const int type = qn::wavePointIndex (wave, 12) + 2;
+    struct Move
+    {
+        int block, index;
+        float value;
+    };
+    std::vector<Move> emptied;
+    for (int slot = 0; slot < qn::wavePointSlots; ++slot)
+        emptied.push_back ({2, qn::wavePointIndex (wave, slot) + 2, 0.0f});
+    emptied.push_back ({4, type, 0.5f});
+    const struct
+    {
+        int switchBlock;
+        std::vector<Move> moves;
+    } timelines[] = {
+        {3, {{1, y, 0.2f}, {2, type, 1.0f}, {3, y, 0.9f}, {4, y, 0.35f}}},
+        {6, {{1, y, 0.2f}, {2, type, 1.0f}, {4, y, 0.9f}, {6, y, 0.35f}, {7, type, 0.25f}}},
+        {5, {{1, y, 0.2f}}},
+        {3, emptied},
+    };
+
+    for (const auto& timeline : timelines)
+    {
+        SCOPED_TRACE (timeline.switchBlock);
+        SyncedPlayer allAlong, switched;
+        allAlong.set (qn::paramUsedWave, waveValue);
+        for (int b = 0; b < 10; ++b)
+        {
+            SCOPED_TRACE (b);
+            for (const auto& move : timeline.moves)
+                if (move.block == b)
+                {
+                    allAlong.set (move.index, move.value);
+                    switched.set (move.index, move.value);
+                }
+            if (b == timeline.switchBlock)
+                switched.set (qn::paramUsedWave, waveValue);
+
+            const auto expected = allAlong.block();
+            const auto actual = switched.block();
+            if (b < timeline.switchBlock)
+                continue;
+            EXPECT_EQ (
+                std::memcmp (expected.data(), actual.data(), sizeof (float) * expected.size()), 0);
+            EXPECT_EQ (std::memcmp (allAlong.publishedTable (wave), switched.publishedTable (wave),
+                                    sizeof (float) * qn::waveTableSize),
+                       0);
+        }
+    }
 }
 
 } // namespace

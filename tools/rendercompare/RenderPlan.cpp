@@ -64,10 +64,82 @@ float mixValue (Draw& draw)
     return (float) draw.unit();
 }
 
-Block randomBlock (Draw& draw, int frames, double noteChance, int wave, double sampleRate)
+// Where the values lie in the plug-in's chunks: a program chunk holds its version and its
+// 24-byte name, then one float per parameter; a bank chunk holds its version, then a program.
+constexpr size_t programValues = 4 + 24;
+constexpr size_t bankValues = 4 + programValues;
+
+// The waves as a plan's draws move them: the one in use and the one the next switch goes to.
+struct WaveDraws
+{
+    bool busy = false; // switches, and changes of any wave's points, come often
+    int used = 0;
+    int next = 0;
+
+    void switchToNext (Draw& draw)
+    {
+        used = next;
+        next = draw.below (16);
+    }
+};
+
+// Mostly the wave in use or the one the next switch goes to, now and then any.
+int pointWave (Draw& draw, const WaveDraws& waves)
+{
+    const double which = draw.unit();
+    return which < 0.4 ? waves.used : which < 0.8 ? waves.next : draw.below (16);
+}
+
+// The X, Y or Type of one point slot; a Type at any of its steps adds or removes the point.
+ParameterChange pointChange (Draw& draw, int wave)
+{
+    const int field = draw.below (3);
+    const int index = qn::wavePointIndex (wave, draw.below (qn::wavePointSlots)) + field;
+    return {index, field == 2 ? stepValue (draw.below (4), 4) : (float) draw.unit()};
+}
+
+// A chunk of the plug-in's state that moves points, and often switches to the next wave or
+// changes the speed type.
+ChunkLoad chunkLoad (Draw& draw, WaveDraws& waves)
+{
+    ChunkLoad load;
+    load.program = draw.chance (0.5);
+    for (int n = draw.below (6); n > 0; --n)
+        load.changes.push_back (pointChange (draw, pointWave (draw, waves)));
+    if (draw.chance (0.3))
+        load.changes.push_back (
+            {qn::paramSpeedType, stepValue (draw.below (speedTypes), speedTypes)});
+    if (draw.chance (0.7))
+    {
+        load.changes.push_back ({qn::paramUsedWave, stepValue (waves.next, 16)});
+        waves.switchToNext (draw);
+    }
+    return load;
+}
+
+// The busy plans' wave work before a block: a chunk now and then, points moved, and a switch
+// to the next wave placed anywhere among the block's point changes.
+void drawWaveWork (Draw& draw, WaveDraws& waves, Block& block)
+{
+    if (draw.chance (0.008))
+        block.chunks.push_back (chunkLoad (draw, waves));
+    if (draw.chance (0.1))
+        for (int n = 1 + draw.below (3); n > 0; --n)
+            block.parameters.push_back (pointChange (draw, pointWave (draw, waves)));
+    if (draw.chance (0.03))
+    {
+        const auto at = block.parameters.begin() + draw.below ((int) block.parameters.size() + 1);
+        block.parameters.insert (at, {qn::paramUsedWave, stepValue (waves.next, 16)});
+        waves.switchToNext (draw);
+    }
+}
+
+Block randomBlock (Draw& draw, int frames, double noteChance, WaveDraws& waves, double sampleRate)
 {
     Block block;
     block.frames = frames;
+    if (waves.busy)
+        drawWaveWork (draw, waves, block);
     if (draw.chance (0.03))
         block.parameters.push_back ({qn::paramMix, mixValue (draw)});
     if (draw.chance (0.01))
@@ -77,10 +149,14 @@ Block randomBlock (Draw& draw, int frames, double noteChance, int wave, double s
         block.parameters.push_back (
             {qn::paramLoopLength, stepValue (draw.below (loopLengths), loopLengths)});
     if (draw.chance (0.005))
-        block.parameters.push_back ({qn::paramUsedWave, stepValue (draw.below (16), 16)});
+    {
+        block.parameters.push_back ({qn::paramUsedWave, stepValue (waves.next, 16)});
+        waves.switchToNext (draw);
+    }
     if (draw.chance (0.005))
         block.parameters.push_back (
-            {qn::wavePointIndex (wave, draw.below (qn::wavePointSlots)) + 1, (float) draw.unit()});
+            {qn::wavePointIndex (waves.used, draw.below (qn::wavePointSlots)) + 1,
+             (float) draw.unit()});
     if (draw.chance (0.004))
         block.locateTo = (double) draw.below ((int) (sampleRate * 30.0));
     if (draw.chance (0.004))
@@ -93,6 +169,25 @@ Block randomBlock (Draw& draw, int frames, double noteChance, int wave, double s
     std::sort (block.notes.begin(), block.notes.end(),
                [] (const Note& a, const Note& b) { return a.delta < b.delta; });
     return block;
+}
+
+void setChunk (abihost::AbiPlugin& plugin, const ChunkLoad& load)
+{
+    const int index = load.program ? 1 : 0;
+    void* data = nullptr;
+    const auto size = plugin.dispatch (effGetChunk, index, 0, &data);
+    if (size <= 0 || data == nullptr)
+        return;
+    std::vector<char> chunk (static_cast<const char*> (data),
+                             static_cast<const char*> (data) + size);
+    const size_t first = load.program ? programValues : bankValues;
+    for (const auto& change : load.changes)
+    {
+        const size_t offset = first + sizeof (float) * (size_t) change.index;
+        if (offset + sizeof (float) <= chunk.size())
+            std::memcpy (chunk.data() + offset, &change.value, sizeof (float));
+    }
+    plugin.dispatch (effSetChunk, index, (std::intptr_t) chunk.size(), chunk.data());
 }
 
 void fillNoise (std::mt19937& noise, float* samples, int count)
@@ -113,13 +208,14 @@ std::int64_t Plan::frames() const
 
 std::string Plan::describe() const
 {
-    int smallest = maxBlock, largest = 0, notes = 0, changes = 0;
+    int smallest = maxBlock, largest = 0, notes = 0, changes = 0, chunks = 0;
     for (const auto& block : blocks)
     {
         smallest = std::min (smallest, block.frames);
         largest = std::max (largest, block.frames);
         notes += (int) block.notes.size();
         changes += (int) block.parameters.size();
+        chunks += (int) block.chunks.size();
     }
     std::ostringstream text;
     text << name << ": " << sampleRate << " Hz, " << tempo << " bpm"
@@ -127,7 +223,7 @@ std::string Plan::describe() const
     if (largest != smallest)
         text << ".." << largest;
     text << (inPlace ? " in place" : "") << ", " << frames() << " frames, " << notes << " notes, "
-         << changes << " changes; set-up";
+         << changes << " changes, " << chunks << " chunks; set-up";
     for (const auto& change : setup)
         text << " " << change.index << "=" << change.value;
     return text.str();
@@ -172,10 +268,13 @@ Plan randomPlan (std::uint32_t seed)
     plan.startPosition = draw.chance (0.5) ? 0.0 : (double) draw.below ((int) plan.sampleRate * 60);
     plan.inPlace = draw.chance (0.3);
 
-    const int wave = draw.below (16);
+    WaveDraws waves;
+    waves.busy = draw.chance (0.5);
+    waves.used = draw.below (16);
+    waves.next = draw.below (16);
     plan.setup = {{qn::paramSpeedType, stepValue (draw.below (speedTypes), speedTypes)},
                   {qn::paramLoopLength, stepValue (draw.below (loopLengths), loopLengths)},
-                  {qn::paramUsedWave, stepValue (wave, 16)},
+                  {qn::paramUsedWave, stepValue (waves.used, 16)},
                   {qn::paramMix, mixValue (draw)}};
 
     const int sizes[] = {1, 7, 31, 64, 100, 128, 256, 333, 511, 512, 513, 1000, 1024, 2047, 4096};
@@ -189,7 +288,7 @@ Plan randomPlan (std::uint32_t seed)
     for (std::int64_t done = 0; done < total;)
     {
         const int frames = varying ? 1 + draw.below (2048) : fixedSize;
-        plan.blocks.push_back (randomBlock (draw, frames, noteChance, wave, plan.sampleRate));
+        plan.blocks.push_back (randomBlock (draw, frames, noteChance, waves, plan.sampleRate));
         done += frames;
     }
     return plan;
@@ -222,6 +321,8 @@ Output render (abihost::AbiPlugin& plugin, const Plan& plan,
             plugin.setPosition (block.locateTo);
         if (block.tempo > 0.0)
             plugin.setTempo (block.tempo);
+        for (const auto& load : block.chunks)
+            setChunk (plugin, load);
         for (const auto& change : block.parameters)
             plugin.setParameter (change.index, change.value);
         for (const auto& note : block.notes)

@@ -24,10 +24,19 @@ struct Note
     int delta = 0;      // samples into the block
 };
 
+// A chunk the host sets: the plug-in's own bank or program chunk as it gives it at that moment,
+// with some values changed.
+struct ChunkLoad
+{
+    bool program = false; // the program chunk, else the bank chunk
+    std::vector<ParameterChange> changes;
+};
+
 // What the host does before one block, and the block's length.
 struct Block
 {
     int frames = 0;
+    std::vector<ChunkLoad> chunks; // set first, in order
     std::vector<ParameterChange> parameters;
     std::vector<Note> notes;
     double locateTo = -1.0; // >= 0: the transport jumps to this sample first
@@ -59,8 +68,10 @@ struct Plan
 std::vector<Plan> gridPlans();
 // A render drawn from the seed: sample rate, tempo (up to 999 bpm) and transport (stopped,
 // moved, looped), fixed or changing block sizes with odd ones among them, speed type, loop
-// length, wave and "Mix" at the start and changing between blocks, notes at any sample, a wave
-// point moved.
+// length, wave and "Mix" at the start and changing between blocks, notes at any sample, points
+// of the wave in use moved. Half the plans also switch waves often and move, add and remove
+// points of any wave, mostly of the one in use and of the one the next switch goes to, before
+// and in the block of the switch, and set bank and program chunks that change waves and points.
 Plan randomPlan (std::uint32_t seed);
 
 // Both output channels of every block, one block after the other.
