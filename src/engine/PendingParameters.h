@@ -29,6 +29,7 @@ public:
     void add (int index) noexcept
     {
         words[wordOf (index)].fetch_or (bitOf (index), std::memory_order_release);
+        added.store (true, std::memory_order_release);
     }
 
     // Indices that one thread gathers on its own, with plain stores, to add to a set in one
@@ -47,9 +48,15 @@ public:
     // [any thread] add() for every gathered index, one atomic change per word that has any.
     void add (const Gathered& gathered) noexcept
     {
+        bool any = false;
         for (size_t w = 0; w < words.size(); ++w)
             if (gathered.words[w] != 0)
+            {
                 words[w].fetch_or (gathered.words[w], std::memory_order_release);
+                any = true;
+            }
+        if (any)
+            added.store (true, std::memory_order_release);
     }
 
     // [any thread] Whether the index waits for the drain.
@@ -63,6 +70,10 @@ public:
     template <typename Apply>
     void drain (Apply apply)
     {
+        // An add sets its bit before the flag: whatever this drain misses of an add that runs
+        // meanwhile has the flag set again for the next.
+        if (!added.exchange (false, std::memory_order_acq_rel))
+            return;
         for (size_t w = 0; w < words.size(); ++w)
         {
             if (words[w].load (std::memory_order_relaxed) == 0)
@@ -80,21 +91,18 @@ public:
     // [the drain] Forgets every index without applying it.
     void clear() noexcept
     {
+        added.store (false, std::memory_order_relaxed);
         for (auto& word : words)
             word.store (0, std::memory_order_relaxed);
     }
 
-    // [any thread]
-    bool isEmpty() const noexcept
-    {
-        for (const auto& word : words)
-            if (word.load (std::memory_order_relaxed) != 0)
-                return false;
-        return true;
-    }
+    // [any thread] Nothing was added since the last drain began: one load, so that the drain of
+    // a block without changes looks at no word of the set.
+    bool isEmpty() const noexcept { return !added.load (std::memory_order_acquire); }
 
 private:
     std::array<std::atomic<std::uint64_t>, wordCount> words{};
+    std::atomic<bool> added{false};
     static_assert (std::atomic<std::uint64_t>::is_always_lock_free);
 };
 
