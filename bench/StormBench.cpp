@@ -320,6 +320,13 @@ struct ChunkLoads
         return true;
     }
 
+    // The host GUI thread's idle call for the open editor, with its own window's events.
+    void idleEditor()
+    {
+        plugin->dispatch (effEditIdle);
+        window->pump();
+    }
+
     std::unique_ptr<abihost::X11HostWindow> window;
     std::unique_ptr<abihost::AbiPlugin> plugin;
     std::vector<std::vector<char>> banks;
@@ -334,13 +341,8 @@ void chunksWithEditorOpen (benchmark::State& state)
     if (!set.start (state, true))
         return;
     auto& plugin = set.plugin;
-    auto& window = set.window;
     const auto& banks = set.banks;
-    const auto idleEditor = [&]
-    {
-        plugin->dispatch (effEditIdle);
-        window->pump();
-    };
+    const auto idleEditor = [&set] { set.idleEditor(); };
     AudioThread audio (*plugin);
     renderFor (audio, holdOffPassed, idleEditor);
 
@@ -379,7 +381,6 @@ void blocksAfterChunkLoad (benchmark::State& state)
     if (!set.start (state, editorOpen))
         return;
     auto& plugin = set.plugin;
-    auto& window = set.window;
     const auto& banks = set.banks;
 
     std::vector<float> left (blockSize), right (blockSize);
@@ -404,10 +405,7 @@ void blocksAfterChunkLoad (benchmark::State& state)
             for (auto& figures : after)
                 figures.add (block());
             if (editorOpen)
-            {
-                plugin->dispatch (effEditIdle);
-                window->pump();
-            }
+                set.idleEditor();
         }
         double total = 0.0;
         for (int n = 0; n < blocksPerLoad; ++n)
