@@ -79,7 +79,7 @@ struct WaveDraws
     void switchToNext (Draw& draw)
     {
         used = next;
-        next = draw.below (16);
+        next = draw.below (qn::waveCount);
     }
 };
 
@@ -87,7 +87,7 @@ struct WaveDraws
 int pointWave (Draw& draw, const WaveDraws& waves)
 {
     const double which = draw.unit();
-    return which < 0.4 ? waves.used : which < 0.8 ? waves.next : draw.below (16);
+    return which < 0.4 ? waves.used : which < 0.8 ? waves.next : draw.below (qn::waveCount);
 }
 
 // The X, Y or Type of one point slot; a Type at any of its steps adds or removes the point.
@@ -111,7 +111,7 @@ ChunkLoad chunkLoad (Draw& draw, WaveDraws& waves)
             {qn::paramSpeedType, stepValue (draw.below (speedTypes), speedTypes)});
     if (draw.chance (0.7))
     {
-        load.changes.push_back ({qn::paramUsedWave, stepValue (waves.next, 16)});
+        load.changes.push_back ({qn::paramUsedWave, stepValue (waves.next, qn::waveCount)});
         waves.switchToNext (draw);
     }
     return load;
@@ -129,7 +129,7 @@ void drawWaveWork (Draw& draw, WaveDraws& waves, Block& block)
     if (draw.chance (0.03))
     {
         const auto at = block.parameters.begin() + draw.below ((int) block.parameters.size() + 1);
-        block.parameters.insert (at, {qn::paramUsedWave, stepValue (waves.next, 16)});
+        block.parameters.insert (at, {qn::paramUsedWave, stepValue (waves.next, qn::waveCount)});
         waves.switchToNext (draw);
     }
 }
@@ -150,7 +150,7 @@ Block randomBlock (Draw& draw, int frames, double noteChance, WaveDraws& waves, 
             {qn::paramLoopLength, stepValue (draw.below (loopLengths), loopLengths)});
     if (draw.chance (0.005))
     {
-        block.parameters.push_back ({qn::paramUsedWave, stepValue (waves.next, 16)});
+        block.parameters.push_back ({qn::paramUsedWave, stepValue (waves.next, qn::waveCount)});
         waves.switchToNext (draw);
     }
     if (draw.chance (0.005))
@@ -270,11 +270,11 @@ Plan randomPlan (std::uint32_t seed)
 
     WaveDraws waves;
     waves.busy = draw.chance (0.5);
-    waves.used = draw.below (16);
-    waves.next = draw.below (16);
+    waves.used = draw.below (qn::waveCount);
+    waves.next = draw.below (qn::waveCount);
     plan.setup = {{qn::paramSpeedType, stepValue (draw.below (speedTypes), speedTypes)},
                   {qn::paramLoopLength, stepValue (draw.below (loopLengths), loopLengths)},
-                  {qn::paramUsedWave, stepValue (waves.used, 16)},
+                  {qn::paramUsedWave, stepValue (waves.used, qn::waveCount)},
                   {qn::paramMix, mixValue (draw)}};
 
     const int sizes[] = {1, 7, 31, 64, 100, 128, 256, 333, 511, 512, 513, 1000, 1024, 2047, 4096};
